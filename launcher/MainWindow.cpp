@@ -1,0 +1,26 @@
+#include "launcher/MainWindow.h"
+
+#include "ui/Helpers.h"
+#include "ui/RuntimeServices.h"
+
+#include <string>
+
+namespace vesmira::MainWindow {
+
+void onCreated() { attachCloseHint(WindowId::MainWindow, "图形按钮7"); }
+void onCloseClicked() { closeWindowWithSound(WindowId::MainWindow); }
+void onAppsClicked() { openWindowWithSound(WindowId::AppCollectionWindow, modal); }
+void onMusicClicked() { openWindowWithSound(WindowId::MusicWindow, modeless); }
+void onTvClicked() { openWindowWithSound(WindowId::WebTvWindow, modal); }
+void onWeatherClicked() { openWindowWithSound(WindowId::WeatherWindow, modeless); }
+
+// The online counter shows a fresh number on every tick, unrelated to the one before.
+void onCounterTick() {
+    const std::string count = services().integerToText(services().randomInteger());
+    services().setLabelText({WindowId::MainWindow, "透明标签2"}, count);
+}
+
+// A press on the background does nothing: the window has no title bar to drag it by.
+void onBackgroundMouseDown(std::int32_t, std::int32_t, std::int32_t) {}
+
+}  // namespace vesmira::MainWindow

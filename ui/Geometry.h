@@ -1,0 +1,29 @@
+// Where a window's controls are made and what of them shows: the build order (parents first,
+// each control over the siblings made before it) and each control's visible rectangle.
+#pragma once
+
+#include "catalog/WindowCatalog.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace vesmira {
+
+// Parents before their children; siblings from the lowest to the topmost, so that painting in
+// this order draws every control over what lies under it.
+std::vector<std::size_t> buildOrder(const WindowEntry& entry);
+
+// The control's rectangle in window coordinates.
+Rect windowRect(const WindowEntry& entry, std::size_t control);
+
+// The part of the control that shows: cut at every ancestor's edges and at the window's.
+// Empty (zero width or height) where nothing of it shows.
+Rect visibleRect(const WindowEntry& entry, std::size_t control);
+
+Rect intersect(const Rect& a, const Rect& b);
+constexpr bool isEmpty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
+constexpr bool contains(const Rect& r, std::int32_t x, std::int32_t y) {
+    return x >= r.left && x < r.right() && y >= r.top && y < r.bottom();
+}
+
+}  // namespace vesmira

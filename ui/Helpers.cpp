@@ -1,0 +1,31 @@
+#include "ui/Helpers.h"
+
+#include "ui/Resources.h"
+#include "ui/RuntimeServices.h"
+
+namespace vesmira {
+namespace {
+// Long enough for the click to be heard before the window covers the screen.
+constexpr std::int32_t soundLeadMs = 200;
+}  // namespace
+
+void openWindowWithSound(WindowId target, bool isModal) {
+    services().playSound(clickSound());
+    if (!isModal) services().pause(soundLeadMs);
+    services().loadWindow(target, isModal);
+}
+
+void closeWindowWithSound(WindowId window) {
+    services().playSound(closeSound());
+    services().pause(soundLeadMs);
+    services().destroyWindow(window);
+}
+
+void minimizeWindow(WindowId window) { services().setDisplayState(window, displayStateMinimized); }
+
+void attachCloseHint(WindowId window, std::string_view closeButton) {
+    const std::int32_t handle = services().nativeHandle({window, closeButton});
+    services().setHoverHint(handle, closeHint, false, false);
+}
+
+}  // namespace vesmira
