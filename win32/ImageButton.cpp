@@ -1,0 +1,138 @@
+#include "win32/ImageButton.h"
+
+#include "win32/Win32Toolkit.h"
+#include "win32/Win32Window.h"
+
+namespace vesmira::win32 {
+namespace {
+constexpr wchar_t buttonClass[] = L"VesmiraImageButton";
+}  // namespace
+
+void ImageButton::registerClass(HINSTANCE instance) {
+    WNDCLASSEXW buttons{};
+    buttons.cbSize = sizeof buttons;
+    buttons.lpfnWndProc = windowProc;
+    buttons.hInstance = instance;
+    buttons.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    buttons.lpszClassName = buttonClass;
+    RegisterClassExW(&buttons);
+}
+
+// The native window covers only the part of the button that shows, so only that part takes the
+// pointer; pictures are drawn from the whole button's corner and cut at the window's edges.
+// Each button goes on top of the child windows made before it.
+ImageButton::ImageButton(Win32Window& owner, std::size_t index, const ControlEntry& entry, const Rect& rect,
+                         const Rect& visible)
+    : owner_(owner), index_(index), entry_(entry), rect_(rect), visible_(visible) {
+    if (visible.width <= 0 || visible.height <= 0) return;
+    button_ = CreateWindowExW(0, buttonClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, visible.left, visible.top,
+                              visible.width, visible.height, owner.handle(), nullptr, owner.toolkit().instance(), this);
+    if (button_) SetWindowPos(button_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+ImageButton::~ImageButton() {
+    if (!button_) return;
+    if (GetCapture() == button_) ReleaseCapture();
+    SetWindowLongPtrW(button_, GWLP_USERDATA, 0);
+}
+
+LRESULT CALLBACK ImageButton::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<ImageButton*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        self->button_ = window;
+    }
+    auto* self = reinterpret_cast<ImageButton*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    return self->handleMessage(message, wParam, lParam);
+}
+
+bool ImageButton::pointerInside(LPARAM lParam) const {
+    const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    RECT client;
+    GetClientRect(button_, &client);
+    return PtInRect(&client, point);
+}
+
+LRESULT ImageButton::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: paint(); return 0;
+    case WM_MOUSEMOVE: {
+        const bool inside = pointerInside(lParam);
+        if (!tracking_ && inside) {
+            TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, button_, 0};
+            tracking_ = TrackMouseEvent(&leave);
+        }
+        if (inside != state_.isOver()) {
+            inside ? state_.pointerEntered() : state_.pointerLeft();
+            InvalidateRect(button_, nullptr, FALSE);
+        }
+        return 0;
+    }
+    case WM_MOUSELEAVE:
+        tracking_ = false;
+        if (state_.isOver() && GetCapture() != button_) {
+            state_.pointerLeft();
+            InvalidateRect(button_, nullptr, FALSE);
+        }
+        return 0;
+    case WM_LBUTTONDOWN:
+        state_.pointerEntered();
+        state_.leftButtonPressed();
+        SetCapture(button_);
+        InvalidateRect(button_, nullptr, FALSE);
+        return 0;
+    case WM_LBUTTONUP: {
+        if (!state_.isHeld()) return 0;
+        const bool click = state_.leftButtonReleased(pointerInside(lParam));
+        if (GetCapture() == button_) ReleaseCapture();
+        InvalidateRect(button_, nullptr, FALSE);
+        // The handler may destroy this button's window and this object with it: nothing after.
+        if (click) owner_.events().clicked(owner_.address(index_));
+        return 0;
+    }
+    case WM_CAPTURECHANGED:
+        if (state_.isHeld()) {  // the system took the pointer away: the press comes to nothing
+            state_.leftButtonReleased(false);
+            InvalidateRect(button_, nullptr, FALSE);
+        }
+        return 0;
+    case WM_SETCURSOR:
+        if (LOWORD(lParam) == HTCLIENT) {
+            HCURSOR green = owner_.toolkit().greenArrowCursor();
+            SetCursor(entry_.cursor == Cursor::greenArrow && green ? green : LoadCursorW(nullptr, IDC_ARROW));
+            return TRUE;
+        }
+        break;
+    default: break;
+    }
+    return DefWindowProcW(button_, message, wParam, lParam);
+}
+
+// Off-screen, with window coordinates: the face from the button's corner, then whatever the
+// window stacks above the button (AppCollectionWindow's captions over its tiles).
+void ImageButton::paint() {
+    PAINTSTRUCT paintStruct;
+    HDC screen = BeginPaint(button_, &paintStruct);
+    HDC buffer = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, visible_.width, visible_.height);
+    HGDIOBJ oldBitmap = SelectObject(buffer, bitmap);
+    SetWindowOrgEx(buffer, visible_.left, visible_.top, nullptr);
+
+    const auto& pictures = entry_.as<ImageButtonProps>();
+    Picture face = state_.face(pictures);
+    if (!IsWindowEnabled(owner_.handle()) && pictures.disabled != Picture::none) face = pictures.disabled;
+    const RECT all{visible_.left, visible_.top, visible_.right(), visible_.bottom()};
+    FillRect(buffer, &all, GetSysColorBrush(COLOR_BTNFACE));
+    owner_.toolkit().pictures().drawOwnSize(buffer, face, rect_.left, rect_.top);
+    owner_.paintAbove(buffer, index_, visible_);
+
+    BitBlt(screen, 0, 0, visible_.width, visible_.height, buffer, visible_.left, visible_.top, SRCCOPY);
+    SelectObject(buffer, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(buffer);
+    EndPaint(button_, &paintStruct);
+}
+
+}  // namespace vesmira::win32

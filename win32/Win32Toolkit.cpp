@@ -1,0 +1,133 @@
+#include "win32/Win32Toolkit.h"
+
+#include "win32/IconAndCursor.h"
+#include "win32/ImageButton.h"
+#include "win32/Sound.h"
+#include "win32/Text.h"
+#include "win32/WebBrowserHost.h"
+#include "win32/Win32Window.h"
+
+#include <algorithm>
+
+namespace vesmira::win32 {
+namespace {
+
+constexpr wchar_t messageWindowClass[] = L"VesmiraMessages";
+constexpr UINT destroyWindowMessage = WM_APP + 1;
+constexpr UINT wakeMessage = WM_APP + 2;
+
+// Messages that a pause dispatches: everything but keyboard and mouse input, which stays queued
+// until the handler that paused has ended. Painting, timers and posted messages go on.
+constexpr UINT nonInputRanges[][2] = {
+    {0x0000, WM_NCMOUSEMOVE - 1},       // up to the non-client mouse messages
+    {WM_NCXBUTTONDBLCLK + 1, WM_KEYFIRST - 1},
+    {WM_KEYLAST + 1, WM_MOUSEFIRST - 1},  // WM_TIMER among them
+    {WM_MOUSELAST + 1, 0xFFFF},
+};
+
+void dispatch(MSG& message) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+}  // namespace
+
+Win32Toolkit::Win32Toolkit(HINSTANCE instance)
+    : instance_(instance), random_(static_cast<unsigned>(GetTickCount()) ^ GetCurrentProcessId()) {
+    WNDCLASSEXW messages{};
+    messages.cbSize = sizeof messages;
+    messages.lpfnWndProc = messageWindowProc;
+    messages.hInstance = instance;
+    messages.lpszClassName = messageWindowClass;
+    RegisterClassExW(&messages);
+    messageWindow_ = CreateWindowExW(0, messageWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
+
+    Win32Window::registerClass(instance);
+    ImageButton::registerClass(instance);
+    WebBrowserHost::registerClass(instance);
+
+    greenArrow_ = makeGreenArrowCursor();
+    bigIcon_ = makeProgramIcon(GetSystemMetrics(SM_CXICON));
+    smallIcon_ = makeProgramIcon(GetSystemMetrics(SM_CXSMICON));
+}
+
+Win32Toolkit::~Win32Toolkit() {
+    if (messageWindow_) DestroyWindow(messageWindow_);
+    if (greenArrow_) DestroyCursor(greenArrow_);
+    if (bigIcon_) DestroyIcon(bigIcon_);
+    if (smallIcon_) DestroyIcon(smallIcon_);
+}
+
+std::unique_ptr<NativeWindow> Win32Toolkit::makeWindow(const WindowEntry& entry, std::uint32_t instance,
+                                                       ToolkitEvents& events) {
+    return std::make_unique<Win32Window>(*this, entry, instance, events);
+}
+
+void Win32Toolkit::runUntil(const bool& finished) {
+    MSG message;
+    while (!finished) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0) {  // WM_QUIT: leave it for the outer loops as well
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        if (got < 0) return;
+        dispatch(message);
+    }
+}
+
+void Win32Toolkit::wake() { PostMessageW(messageWindow_, wakeMessage, 0, 0); }
+
+void Win32Toolkit::pause(std::int32_t milliseconds) {
+    const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(std::max(0, milliseconds));
+    for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
+        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(end - now),
+                                    QS_PAINT | QS_TIMER | QS_POSTMESSAGE | QS_SENDMESSAGE, 0);
+        MSG message;
+        bool more = true;
+        while (more) {
+            more = false;
+            for (const auto& range : nonInputRanges) {
+                if (!PeekMessageW(&message, nullptr, range[0], range[1], PM_REMOVE)) continue;
+                if (message.message == WM_QUIT) {
+                    PostQuitMessage(static_cast<int>(message.wParam));
+                    return;
+                }
+                dispatch(message);
+                more = true;
+            }
+        }
+    }
+}
+
+void Win32Toolkit::playSound(SoundData sound) { playSoundFromMemory(sound); }
+
+void Win32Toolkit::setHoverHint(std::int32_t handle, std::string_view text) {
+    HWND button = reinterpret_cast<HWND>(static_cast<INT_PTR>(handle));
+    if (!handle || !IsWindow(button)) return;
+    if (Win32Window* window = Win32Window::fromHandle(GetAncestor(button, GA_PARENT))) {
+        window->attachHint(button, toWide(text));
+    }
+}
+
+// Whole numbers from 0 to 32767, like the C library's rand().
+std::int32_t Win32Toolkit::randomInteger() {
+    return std::uniform_int_distribution<std::int32_t>(0, 32767)(random_);
+}
+
+void Win32Toolkit::exitProgram() { ExitProcess(0); }
+
+void Win32Toolkit::destroyLater(HWND window) {
+    PostMessageW(messageWindow_, destroyWindowMessage, 0, reinterpret_cast<LPARAM>(window));
+}
+
+LRESULT CALLBACK Win32Toolkit::messageWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == destroyWindowMessage) {
+        DestroyWindow(reinterpret_cast<HWND>(lParam));
+        return 0;
+    }
+    if (message == wakeMessage) return 0;
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace vesmira::win32

@@ -1,0 +1,80 @@
+// One loaded window: a frameless top-level window that paints its pictures and labels itself,
+// back to front in the build order, with child windows only for the ImageButtons (they need a
+// handle of their own for the hover hint) and for the browser.
+#pragma once
+
+#include "ui/Toolkit.h"
+#include "win32/WinApi.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vesmira::win32 {
+
+class ImageButton;
+class WebBrowserHost;
+class Win32Toolkit;
+
+class Win32Window final : public NativeWindow {
+public:
+    Win32Window(Win32Toolkit& toolkit, const WindowEntry& entry, std::uint32_t instance, ToolkitEvents& events);
+    ~Win32Window() override;
+    Win32Window(const Win32Window&) = delete;
+    Win32Window& operator=(const Win32Window&) = delete;
+
+    void addControl(std::size_t index, std::optional<std::size_t> parent) override;
+    void show() override;
+    void bringToFront() override;
+    void minimize() override;
+    void setInputEnabled(bool enabled) override;
+    std::int32_t nativeHandle(std::size_t button) override;
+    void setLabelText(std::size_t label, std::string_view text) override;
+
+    static void registerClass(HINSTANCE instance);
+    // The window behind a top-level handle of ours, or null.
+    static Win32Window* fromHandle(HWND window);
+
+    HWND handle() const { return window_; }
+    Win32Toolkit& toolkit() const { return toolkit_; }
+    ToolkitEvents& events() const { return events_; }
+    ControlAddress address(std::size_t control) const { return {entry_.id, instance_, control}; }
+
+    // Paints the pictures and labels stacked above the ImageButton `button` into `dc`, whose origin
+    // is the window point (area.left, area.top), within `area` (window coordinates).
+    void paintAbove(HDC dc, std::size_t button, const Rect& area);
+    void attachHint(HWND button, const std::wstring& text);
+
+private:
+    struct Control {
+        std::size_t index = 0;
+        Rect rect;     // window coordinates
+        Rect visible;  // the part that shows, cut at its parents and the window
+        std::wstring text;
+        std::unique_ptr<ImageButton> button;
+    };
+
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void paint();
+    // Paints the windowless controls from build position `first` on, within `area`.
+    void paintFrom(HDC dc, std::size_t first, const Rect& area);
+    void paintControl(HDC dc, const Control& control, POINT origin);
+    // The topmost picture or plain label under the point; TransparentLabels let the pointer through.
+    const Control* controlAt(POINT point) const;
+    void shapeBrowser();
+    void invalidate(const Rect& area);
+
+    Win32Toolkit& toolkit_;
+    const WindowEntry& entry_;
+    std::uint32_t instance_;
+    ToolkitEvents& events_;
+    HWND window_ = nullptr;
+    std::vector<Control> controls_;  // build order: back to front
+    std::unique_ptr<WebBrowserHost> browser_;
+    std::size_t browserControl_ = 0;
+    std::vector<HWND> hints_;
+    std::vector<UINT_PTR> timers_;
+};
+
+}  // namespace vesmira::win32
