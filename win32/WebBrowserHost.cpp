@@ -218,13 +218,17 @@ void WebBrowserHost::registerClass(HINSTANCE instance) {
     RegisterClassExW(&hosts);
 }
 
-std::unique_ptr<WebBrowserHost> WebBrowserHost::create(HWND parent, HINSTANCE instance, const RECT& rect,
+std::unique_ptr<WebBrowserHost> WebBrowserHost::create(HWND parent, HINSTANCE instance, const RECT& rect, HRGN shape,
                                                        const std::wstring& address, HCURSOR cursor) {
     std::unique_ptr<WebBrowserHost> host(new WebBrowserHost);
     host->host_ = CreateWindowExW(0, hostClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                                   rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, parent, nullptr,
                                   instance, nullptr);
-    if (!host->host_) return nullptr;
+    if (!host->host_) {
+        DeleteObject(shape);
+        return nullptr;
+    }
+    SetWindowRgn(host->host_, shape, FALSE);
     SetWindowLongPtrW(host->host_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cursor));
     SetWindowPos(host->host_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     host->site_ = new BrowserSite(host->host_);

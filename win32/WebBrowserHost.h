@@ -15,8 +15,9 @@ class BrowserSite;
 
 class WebBrowserHost {
 public:
-    // `rect` in the parent's client coordinates; `cursor` may be null (the default pointer).
-    static std::unique_ptr<WebBrowserHost> create(HWND parent, HINSTANCE instance, const RECT& rect,
+    // `rect` in the parent's client coordinates; `shape` (taken over) the part of it that shows;
+    // `cursor` may be null (the default pointer).
+    static std::unique_ptr<WebBrowserHost> create(HWND parent, HINSTANCE instance, const RECT& rect, HRGN shape,
                                                   const std::wstring& address, HCURSOR cursor);
     ~WebBrowserHost();
     WebBrowserHost(const WebBrowserHost&) = delete;

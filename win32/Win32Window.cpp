@@ -89,7 +89,7 @@ void Win32Window::addControl(std::size_t index, std::optional<std::size_t>) {
         timers_.push_back(SetTimer(window_, index + 1, static_cast<UINT>(entry.as<TimerProps>().intervalMs), nullptr));
         break;
     case ControlKind::WebBrowser:
-        browser_ = WebBrowserHost::create(window_, toolkit_.instance(), toRECT(control.rect),
+        browser_ = WebBrowserHost::create(window_, toolkit_.instance(), toRECT(control.rect), browserShape(index),
                                           toWide(entry.as<WebBrowserProps>().address),
                                           entry.cursor == Cursor::greenArrow ? toolkit_.greenArrowCursor() : nullptr);
         browserControl_ = index;
@@ -101,7 +101,6 @@ void Win32Window::addControl(std::size_t index, std::optional<std::size_t>) {
 
 void Win32Window::show() {
     if (!window_) return;
-    shapeBrowser();
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
     UpdateWindow(window_);
@@ -281,41 +280,42 @@ const Win32Window::Control* Win32Window::controlAt(POINT point) const {
 
 // The browser is a child window under everything else. Its window keeps only the parts that no
 // control above it covers, so that this window paints the frame there; above a TransparentLabel
-// only the glyphs are cut out, and the page shows around and between them.
-void Win32Window::shapeBrowser() {
-    if (!browser_) return;
-    const auto position = std::ranges::find(controls_, browserControl_, &Control::index);
-    if (position == controls_.end()) return;
-    const Rect browserRect = position->rect;
+// only the glyphs are cut out, and the page shows around and between them. The shape comes from
+// the catalog, so that it is in place before the control first draws.
+HRGN Win32Window::browserShape(std::size_t browser) {
+    const std::vector<std::size_t> order = buildOrder(entry_);
+    const auto position = std::ranges::find(order, browser);
+    const Rect browserRect = windowRect(entry_, browser);
     HRGN shape = CreateRectRgn(0, 0, browserRect.width, browserRect.height);
-    for (auto above = position + 1; above != controls_.end(); ++above) {
-        const ControlEntry& entry = entry_.controls[above->index];
-        if (entry.kind() == ControlKind::Timer || isEmpty(above->visible)) continue;
+    for (auto above = position == order.end() ? order.end() : position + 1; above != order.end(); ++above) {
+        const ControlEntry& entry = entry_.controls[*above];
+        const Rect rect = windowRect(entry_, *above);
+        const Rect visible = visibleRect(entry_, *above);
+        if (entry.kind() == ControlKind::Timer || isEmpty(visible)) continue;
         HRGN covered = nullptr;
         if (entry.kind() == ControlKind::TransparentLabel) {
             HDC dc = CreateCompatibleDC(nullptr);
             SetBkMode(dc, TRANSPARENT);
             BeginPath(dc);
-            drawLine(dc, toolkit_.fonts().font(*entry.as<TransparentLabelProps>().font), above->text, above->rect);
+            drawLine(dc, toolkit_.fonts().font(*entry.as<TransparentLabelProps>().font),
+                     toWide(entry.as<TransparentLabelProps>().text), rect);
             EndPath(dc);
             covered = PathToRegion(dc);
             DeleteDC(dc);
             if (covered) {
-                HRGN visible = CreateRectRgn(above->visible.left, above->visible.top, above->visible.right(),
-                                             above->visible.bottom());
-                CombineRgn(covered, covered, visible, RGN_AND);
-                DeleteObject(visible);
+                HRGN inside = CreateRectRgn(visible.left, visible.top, visible.right(), visible.bottom());
+                CombineRgn(covered, covered, inside, RGN_AND);
+                DeleteObject(inside);
             }
         } else {
-            covered = CreateRectRgn(above->visible.left, above->visible.top, above->visible.right(),
-                                    above->visible.bottom());
+            covered = CreateRectRgn(visible.left, visible.top, visible.right(), visible.bottom());
         }
         if (!covered) continue;
         OffsetRgn(covered, -browserRect.left, -browserRect.top);
         CombineRgn(shape, shape, covered, RGN_DIFF);
         DeleteObject(covered);
     }
-    SetWindowRgn(browser_->handle(), shape, FALSE);
+    return shape;
 }
 
 void Win32Window::invalidate(const Rect& area) {

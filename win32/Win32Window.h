@@ -62,7 +62,7 @@ private:
     void paintControl(HDC dc, const Control& control, POINT origin);
     // The topmost picture or plain label under the point; TransparentLabels let the pointer through.
     const Control* controlAt(POINT point) const;
-    void shapeBrowser();
+    HRGN browserShape(std::size_t browser);
     void invalidate(const Rect& area);
 
     Win32Toolkit& toolkit_;

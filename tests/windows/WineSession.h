@@ -1,0 +1,77 @@
+// The stage for the Windows program under test: an Xvfb server of the tests' own, a Wine prefix of
+// their own that offers no installs and shows no dialog, the program's process, and the screen
+// and pointer through X (XTest).
+#pragma once
+
+struct _XDisplay;  // Xlib's display, kept out of the tests' namespace with its macros
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vesmira::wine {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+std::ostream& operator<<(std::ostream& out, const Rgb& colour);
+// Each channel within `tolerance`.
+bool near(const Rgb& a, const Rgb& b, int tolerance);
+
+struct ScreenWindow {
+    unsigned long id = 0;  // the X window
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+class Session {
+public:
+    // Starts Xvfb and makes the Wine prefix if it does not exist yet. Aborts the tests on failure.
+    Session(std::string prefix);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Runs the program; a program still running from an earlier test is ended first.
+    void start(const std::string& exe);
+    // The exit status once the program has ended within the time, or nothing.
+    std::optional<int> waitForExit(Clock::duration timeout);
+    void kill();
+
+    // The mapped top-level windows, from the bottom to the top of the stack.
+    std::vector<ScreenWindow> windows();
+    std::optional<ScreenWindow> waitForWindow(int width, int height, Clock::duration timeout);
+    bool waitUntilGone(int width, int height, Clock::duration timeout);
+    bool hasWindow(int width, int height) { return findWindow(width, height).has_value(); }
+    std::optional<ScreenWindow> findWindow(int width, int height);
+
+    Rgb pixel(int x, int y);
+    // A rectangle of the screen, row by row.
+    std::vector<Rgb> grab(int x, int y, int width, int height);
+
+    void moveTo(int x, int y);
+    void press();
+    void release();
+    void click(int x, int y);
+    void key(const char* keysym, const char* modifier = nullptr);
+
+    // Polls `condition` until it holds or the time is up.
+    static bool waitFor(const std::function<bool()>& condition, Clock::duration timeout);
+
+private:
+    std::vector<std::string> environment() const;
+
+    std::string prefix_;
+    int xvfb_ = -1;
+    int display_ = -1;
+    int program_ = -1;
+    _XDisplay* x_ = nullptr;
+};
+
+}  // namespace vesmira::wine
