@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -167,6 +169,45 @@ TEST_F(WindowsProgram, MainWindowOpensAloneAtItsPlaceAndSize) {
     EXPECT_EQ(windows[0].height, 286);
 }
 
+// ProgramIcon's four quarters, from the ICO file: a 32-bit bitmap stored bottom row first.
+std::vector<Rgb> programIconQuarters() {
+    std::ifstream in(std::string(VESMIRA_SOURCE_DIR) + "/assets/icons/ProgramIcon.ico", std::ios::binary);
+    const std::vector<unsigned char> ico(std::istreambuf_iterator<char>(in), {});
+    auto u32 = [&](std::size_t at) {
+        return static_cast<std::size_t>(ico.at(at) | ico.at(at + 1) << 8 | ico.at(at + 2) << 16 | ico.at(at + 3) << 24);
+    };
+    const std::size_t image = u32(18), width = u32(image + 4);
+    std::vector<Rgb> quarters;
+    for (const auto& [qx, qy] : {std::pair{1, 1}, {3, 1}, {1, 3}, {3, 3}}) {
+        const std::size_t row = width - 1 - width * qy / 4, column = width * qx / 4;
+        const std::size_t at = image + 40 + (row * width + column) * 4;
+        quarters.push_back({ico.at(at + 2), ico.at(at + 1), ico.at(at)});
+    }
+    return quarters;
+}
+
+// The windows that have an icon in the catalog show ProgramIcon to the system.
+TEST_F(WindowsProgram, WindowsWithAnIconInTheCatalogCarryTheProgramIcon) {
+    const std::vector<Rgb> expected = programIconQuarters();
+    auto carriesProgramIcon = [&](WindowId id) {
+        const auto window = stage->waitForWindow(entryOf(id).width, entryOf(id).height, 10s);
+        if (!window) return false;
+        const std::vector<Rgb> quarters = stage->iconQuarters(*window);
+        if (quarters.size() != expected.size()) return false;
+        for (std::size_t i = 0; i < quarters.size(); ++i) {
+            if (!near(quarters[i], expected[i], 40)) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(carriesProgramIcon(WindowId::MainWindow));
+    clickControl(WindowId::MainWindow, "图形按钮2");
+    EXPECT_TRUE(carriesProgramIcon(WindowId::MusicWindow));
+    clickControl(WindowId::MusicWindow, "图形按钮7");
+    ASSERT_TRUE(waitClosed(WindowId::MusicWindow));
+    clickControl(WindowId::MainWindow, "图形按钮3");
+    EXPECT_TRUE(carriesProgramIcon(WindowId::WebTvWindow));
+}
+
 // The background at its own size, the launch and close buttons' resting pictures at their places.
 TEST_F(WindowsProgram, MainWindowShowsItsPicturesWhereTheCatalogPutsThem) {
     const Picture background = loadPicture("MainBackgroundPicture");
@@ -205,26 +246,20 @@ TEST_F(WindowsProgram, HoverPicturesFollowThePointerAndAreCutAtTheButtonsEdge) {
     hover(WindowId::MainWindow, "图形按钮2");
     EXPECT_TRUE(Session::waitFor(
         [&] { return matchControlPicture(WindowId::MainWindow, "图形按钮2", "MusicButtonHoverPicture") > 0.97; }, 3s));
-    // Where the picture's columns past the button differ from the background, the screen shows
-    // the background: the picture is cut, not squeezed.
+    // Drawn from the corner at its own size and cut, not squeezed into the button: the screen
+    // matches the picture as it is and not the picture scaled to the button's width.
     const Picture hoverPicture = loadPicture("MusicButtonHoverPicture");
-    const Picture background = loadPicture("MainBackgroundPicture");
-    const auto pastEdge = stage->grab(screenX(music.right()), screenY(music.top), 2, music.height);
-    int telling = 0;
+    const auto shown = stage->grab(screenX(music.left), screenY(music.top), music.width, music.height);
+    int asItIs = 0, squeezed = 0;
     for (int y = 0; y < music.height; ++y) {
-        for (int x = 0; x < 2; ++x) {
-            const Rgb beyond = hoverPicture.at(music.width + x, y);
-            const Rgb under = background.at(music.right() + x, music.top + y);
-            if (near(beyond, under, 3 * tolerance)) continue;
-            ++telling;
-            EXPECT_TRUE(near(pastEdge[static_cast<std::size_t>(y * 2 + x)], under, tolerance)) << "row " << y;
+        for (int x = 0; x < music.width; ++x) {
+            const Rgb seen = shown[static_cast<std::size_t>(y * music.width + x)];
+            asItIs += near(seen, hoverPicture.at(x, y), tolerance);
+            squeezed += near(seen, hoverPicture.stretchedAt(x, y, music.width, music.height), tolerance);
         }
     }
-    EXPECT_GT(telling, 10) << "the artwork shows where the picture is cut";
-    const auto inside = stage->grab(screenX(music.right() - 2), screenY(music.top), 2, music.height);
-    for (int y = 0; y < music.height; ++y) {
-        EXPECT_TRUE(near(inside[static_cast<std::size_t>(y * 2 + 1)], hoverPicture.at(music.width - 1, y), tolerance));
-    }
+    EXPECT_GT(asItIs, music.width * music.height * 97 / 100);
+    EXPECT_GT(asItIs - squeezed, 40) << "as it is " << asItIs << ", squeezed " << squeezed;
 
     stage->moveTo(screenX(200), screenY(200));
     EXPECT_TRUE(Session::waitFor(
@@ -389,16 +424,18 @@ TEST_F(WindowsProgram, PageWindowFrameShowsOverAQuietBrowser) {
     EXPECT_GT(white, 120 * 47 / 3);
 
     clickControl(music, "图形按钮1");  // minimize
-    EXPECT_TRUE(waitClosed(music, 5s)) << "minimized windows leave the screen";
+    EXPECT_TRUE(stage->waitForMinimizeRequest(entryOf(music).width, entryOf(music).height, 5s, false));
     EXPECT_EQ(stage->waitForExit(300ms), std::nullopt);
 }
 
-// A window still open goes with the program: MusicWindow, minimized so that MainWindow's close
-// button is in view.
+// A window still open goes with the program: MusicWindow, minimized (the test grants the request
+// as a window manager would) so that MainWindow's close button is in view.
 TEST_F(WindowsProgram, ClosingMainWindowEndsTheProgramWithStatusZero) {
     clickControl(WindowId::MainWindow, "图形按钮2");
     ASSERT_TRUE(waitOpen(WindowId::MusicWindow));
     clickControl(WindowId::MusicWindow, "图形按钮1");
+    const WindowEntry& music = entryOf(WindowId::MusicWindow);
+    ASSERT_TRUE(stage->waitForMinimizeRequest(music.width, music.height, 5s, true));
     ASSERT_TRUE(waitClosed(WindowId::MusicWindow, 5s));
     const auto closing = clickAndTime(WindowId::MainWindow, "图形按钮7", WindowId::MainWindow, false);
     EXPECT_GE(closing, 180ms);

@@ -92,6 +92,8 @@ Session::Session(std::string prefix) : prefix_(std::move(prefix)) {
     waitFor([&] { return (x_ = XOpenDisplay(name.c_str())) != nullptr; }, 10s);
     if (!x_) fail("cannot open display " + name);
     XSetErrorHandler(ignoreXErrors);
+    // To see the requests that a program sends to the window manager (there is none here).
+    XSelectInput(x_, DefaultRootWindow(x_), SubstructureNotifyMask);
 
     std::filesystem::create_directories(prefix_);
     if (!std::filesystem::exists(prefix_ + "/system.reg")) {
@@ -237,6 +239,56 @@ void Session::key(const char* keysym, const char* modifier) {
     XTestFakeKeyEvent(x_, code, False, CurrentTime);
     if (held) XTestFakeKeyEvent(x_, held, False, CurrentTime);
     XSync(x_, False);
+}
+
+bool Session::waitForMinimizeRequest(int width, int height, Clock::duration timeout, bool hide) {
+    const Atom changeState = XInternAtom(x_, "WM_CHANGE_STATE", False);
+    return waitFor(
+        [&] {
+            while (XPending(x_)) {
+                XEvent event;
+                XNextEvent(x_, &event);
+                if (event.type != ClientMessage || event.xclient.message_type != changeState ||
+                    event.xclient.data.l[0] != IconicState) {
+                    continue;
+                }
+                XWindowAttributes attributes;
+                if (!XGetWindowAttributes(x_, event.xclient.window, &attributes) || attributes.width != width ||
+                    attributes.height != height) {
+                    continue;
+                }
+                if (hide) XUnmapWindow(x_, event.xclient.window);
+                XSync(x_, False);
+                return true;
+            }
+            return false;
+        },
+        timeout);
+}
+
+std::vector<Rgb> Session::iconQuarters(const ScreenWindow& window) {
+    const Atom icon = XInternAtom(x_, "_NET_WM_ICON", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, left = 0;
+    unsigned char* data = nullptr;
+    std::vector<Rgb> quarters;
+    if (XGetWindowProperty(x_, window.id, icon, 0, 1 << 20, False, AnyPropertyType, &type, &format, &items, &left,
+                           &data) == Success &&
+        data && format == 32 && items >= 2) {
+        // 32-bit items come as longs: width, height, then ARGB pixels row by row.
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        const unsigned long width = values[0], height = values[1];
+        if (width > 0 && height > 0 && items >= 2 + width * height) {
+            for (const auto& [qx, qy] : {std::pair{1, 1}, {3, 1}, {1, 3}, {3, 3}}) {
+                const unsigned long argb = values[2 + (height * qy / 4) * width + width * qx / 4];
+                quarters.push_back({static_cast<int>(argb >> 16 & 0xFF), static_cast<int>(argb >> 8 & 0xFF),
+                                    static_cast<int>(argb & 0xFF)});
+            }
+        }
+    }
+    if (data) XFree(data);
+    return quarters;
 }
 
 bool Session::waitFor(const std::function<bool()>& condition, Clock::duration timeout) {

@@ -61,6 +61,13 @@ public:
     void click(int x, int y);
     void key(const char* keysym, const char* modifier = nullptr);
 
+    // Whether the program asked the system (as a window manager would see it) to minimize the
+    // window of that size; with `hide` the request is granted, as a window manager would.
+    bool waitForMinimizeRequest(int width, int height, Clock::duration timeout, bool hide);
+    // The window's icon for the system to show (_NET_WM_ICON), sampled at the middles of its four
+    // quarters: top left, top right, bottom left, bottom right. Empty where it has none.
+    std::vector<Rgb> iconQuarters(const ScreenWindow& window);
+
     // Polls `condition` until it holds or the time is up.
     static bool waitFor(const std::function<bool()>& condition, Clock::duration timeout);
 
