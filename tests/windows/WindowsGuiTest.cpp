@@ -153,7 +153,7 @@ protected:
         stage->moveTo(1200, 1000);
         std::this_thread::sleep_for(300ms);
         hover(id, closeButton);
-        const bool appeared = Session::waitFor([] { return !foreignWindows().empty(); }, 3s);
+        const bool appeared = Session::waitFor([] { return !foreignWindows().empty(); }, 2500ms);
         stage->moveTo(1200, 1000);
         Session::waitFor([] { return foreignWindows().empty(); }, 3s);
         return appeared;
@@ -372,27 +372,92 @@ TEST_F(WindowsProgram, TilesShowHoverAndPressedPicturesUnderTheirCaptions) {
     EXPECT_TRUE(near(pastEdge, Rgb{255, 255, 255}, 4)) << pastEdge;
 }
 
-TEST_F(WindowsProgram, HintShowsOnTheThreeCloseButtonsThatHaveIt) {
-    EXPECT_TRUE(hintAppearsOver(WindowId::MainWindow, "图形按钮7"));
+// Every close button, visited in turn: only those of MainWindow, MusicWindow and QqToolsWindow
+// show the hint. Page windows but two open from AppCollectionWindow.
+TEST_F(WindowsProgram, HintShowsOnExactlyTheThreeCloseButtonsThatHaveIt) {
+    struct Case {
+        WindowId window;
+        WindowId openedFrom;
+        const char* launchButton;
+        const char* closeButton;
+        bool hint;
+    };
+    using enum WindowId;
+    const Case fromMain[] = {
+        {WeatherWindow, MainWindow, "图形按钮4", "图形按钮7", false},
+        {MusicWindow, MainWindow, "图形按钮2", "图形按钮7", true},
+        {WebTvWindow, MainWindow, "图形按钮3", "图形按钮7", false},
+    };
+    const Case fromApps[] = {
+        {QqToolsWindow, AppCollectionWindow, "图形按钮2", "图形按钮1", true},
+        {RecipesWindow, AppCollectionWindow, "图形按钮3", "图形按钮1", false},
+        {FunnyPicturesWindow, AppCollectionWindow, "图形按钮4", "图形按钮1", false},
+        {OffroadGameWindow, AppCollectionWindow, "图形按钮5", "图形按钮1", false},
+        {ZombieGameWindow, AppCollectionWindow, "图形按钮6", "图形按钮7", false},
+    };
+    auto visit = [](const Case& c) {
+        clickControl(c.openedFrom, c.launchButton);
+        ASSERT_TRUE(waitOpen(c.window)) << entryOf(c.window).name;
+        EXPECT_EQ(hintAppearsOver(c.window, c.closeButton), c.hint) << entryOf(c.window).name;
+        clickControl(c.window, c.closeButton);
+        ASSERT_TRUE(waitClosed(c.window)) << entryOf(c.window).name;
+    };
+
+    EXPECT_TRUE(hintAppearsOver(MainWindow, "图形按钮7"));
+    for (const Case& c : fromMain) visit(c);
+    clickControl(MainWindow, "图形按钮1");
+    ASSERT_TRUE(waitOpen(AppCollectionWindow));
+    EXPECT_FALSE(hintAppearsOver(AppCollectionWindow, "图形按钮8"));
+    for (const Case& c : fromApps) visit(c);
+}
+
+// Input that comes during a pause waits for the handler to end: the weather button's window
+// opens first, and only then the apps button's click opens AppCollectionWindow over it. Were the
+// click taken during the pause, AppCollectionWindow's modal wait would hold WeatherWindow back.
+TEST_F(WindowsProgram, InputDuringAPauseWaitsForTheHandlerToEnd) {
+    clickControl(WindowId::MainWindow, "图形按钮4");
+    std::this_thread::sleep_for(50ms);
+    clickControl(WindowId::MainWindow, "图形按钮1");
+    ASSERT_TRUE(waitOpen(WindowId::AppCollectionWindow));
+    EXPECT_TRUE(waitOpen(WindowId::WeatherWindow, 1s));
+    // Stacked in the order they opened: AppCollectionWindow's close button is on top.
+    EXPECT_TRUE(Session::waitFor(
+        [] { return matchControlPicture(WindowId::AppCollectionWindow, "图形按钮8", "CloseButtonPicture") > 0.9; }, 3s));
+}
+
+// While a modal window waits, the windows behind it go on painting and MainWindow's counter
+// keeps its 10-second tick.
+TEST_F(WindowsProgram, CounterTicksWhileAModalWindowWaits) {
+    const Rect counter = shownOf(WindowId::MainWindow, "透明标签2");
+    const auto before = stage->grab(screenX(counter.left), screenY(counter.top), counter.width, counter.height);
+    clickControl(WindowId::MainWindow, "图形按钮1");
+    ASSERT_TRUE(waitOpen(WindowId::AppCollectionWindow));
+    ASSERT_TRUE(isEmpty(intersect(counter, Rect{0, 0, entryOf(WindowId::AppCollectionWindow).width,
+                                               entryOf(WindowId::AppCollectionWindow).height})));
+    EXPECT_TRUE(Session::waitFor(
+        [&] { return stage->grab(screenX(counter.left), screenY(counter.top), counter.width, counter.height) != before; },
+        14s));
+    EXPECT_TRUE(isOpen(WindowId::AppCollectionWindow));
+}
+
+// A close request from the system (Alt+F4) closes the window; a second click on a close button
+// while its window is already closing does no harm.
+TEST_F(WindowsProgram, SystemCloseRequestsAndDoubleClosesAreHarmless) {
+    clickControl(WindowId::MainWindow, "图形按钮4");
+    ASSERT_TRUE(waitOpen(WindowId::WeatherWindow));
+    std::this_thread::sleep_for(300ms);
+    stage->key("F4", "Alt_L");
+    EXPECT_TRUE(waitClosed(WindowId::WeatherWindow, 5s));
+    EXPECT_TRUE(isOpen(WindowId::MainWindow));
 
     clickControl(WindowId::MainWindow, "图形按钮4");
     ASSERT_TRUE(waitOpen(WindowId::WeatherWindow));
-    EXPECT_FALSE(hintAppearsOver(WindowId::WeatherWindow, "图形按钮7"));
     clickControl(WindowId::WeatherWindow, "图形按钮7");
-    ASSERT_TRUE(waitClosed(WindowId::WeatherWindow));
-
-    clickControl(WindowId::MainWindow, "图形按钮2");
-    ASSERT_TRUE(waitOpen(WindowId::MusicWindow));
-    EXPECT_TRUE(hintAppearsOver(WindowId::MusicWindow, "图形按钮7"));
-    clickControl(WindowId::MusicWindow, "图形按钮7");
-    ASSERT_TRUE(waitClosed(WindowId::MusicWindow));
-
-    clickControl(WindowId::MainWindow, "图形按钮1");
-    ASSERT_TRUE(waitOpen(WindowId::AppCollectionWindow));
-    EXPECT_FALSE(hintAppearsOver(WindowId::AppCollectionWindow, "图形按钮8"));
-    clickControl(WindowId::AppCollectionWindow, "图形按钮2");
-    ASSERT_TRUE(waitOpen(WindowId::QqToolsWindow));
-    EXPECT_TRUE(hintAppearsOver(WindowId::QqToolsWindow, "图形按钮1"));
+    clickControl(WindowId::WeatherWindow, "图形按钮7");
+    EXPECT_TRUE(waitClosed(WindowId::WeatherWindow, 5s));
+    EXPECT_EQ(stage->waitForExit(500ms), std::nullopt) << "the program goes on";
+    clickControl(WindowId::MainWindow, "图形按钮4");
+    EXPECT_TRUE(waitOpen(WindowId::WeatherWindow));
 }
 
 // The browser cannot render here: no dialog comes up, the frame is drawn over where the page

@@ -77,20 +77,29 @@ bool near(const Rgb& a, const Rgb& b, int tolerance) {
 }
 
 Session::Session(std::string prefix) : prefix_(std::move(prefix)) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) fail("pipe failed");
-    xvfb_ = spawn({"/usr/bin/Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24",
-                   "-nolisten", "tcp", "-noreset"},
-                  {"PATH=/usr/bin:/bin"}, pipeFds[1]);
-    close(pipeFds[1]);
-    char number[32] = {};
-    const ssize_t got = read(pipeFds[0], number, sizeof number - 1);
-    close(pipeFds[0]);
-    if (got <= 0) fail("Xvfb did not start");
-    display_ = std::atoi(number);
-    const std::string name = ":" + std::to_string(display_);
-    waitFor([&] { return (x_ = XOpenDisplay(name.c_str())) != nullptr; }, 10s);
-    if (!x_) fail("cannot open display " + name);
+    // Other Xvfb servers may start beside this one: try again where the display will not open.
+    for (int attempt = 0; attempt < 5 && !x_; ++attempt) {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0) fail("pipe failed");
+        xvfb_ = spawn({"/usr/bin/Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24",
+                       "-nolisten", "tcp", "-noreset"},
+                      {"PATH=/usr/bin:/bin"}, pipeFds[1]);
+        close(pipeFds[1]);
+        char number[32] = {};
+        const ssize_t got = read(pipeFds[0], number, sizeof number - 1);
+        close(pipeFds[0]);
+        if (got > 0) {
+            display_ = std::atoi(number);
+            const std::string name = ":" + std::to_string(display_);
+            waitFor([&] { return (x_ = XOpenDisplay(name.c_str())) != nullptr; }, 5s);
+        }
+        if (!x_) {
+            ::kill(xvfb_, SIGTERM);
+            reap(xvfb_, 5s);
+            xvfb_ = -1;
+        }
+    }
+    if (!x_) fail("cannot start Xvfb");
     XSetErrorHandler(ignoreXErrors);
     // To see the requests that a program sends to the window manager (there is none here).
     XSelectInput(x_, DefaultRootWindow(x_), SubstructureNotifyMask);
