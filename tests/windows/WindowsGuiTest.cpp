@@ -208,6 +208,43 @@ TEST_F(WindowsProgram, WindowsWithAnIconInTheCatalogCarryTheProgramIcon) {
     EXPECT_TRUE(carriesProgramIcon(WindowId::WebTvWindow));
 }
 
+// The green arrow, as the CUR file holds it: 32x32 with its hot spot at (8, 2), over the controls
+// that have it; the standard pointer over the others.
+TEST_F(WindowsProgram, GreenArrowCursorShowsOverTheControlsThatHaveIt) {
+    auto greenArrowShown = [] {
+        const Session::CursorImage shown = stage->cursor();
+        if (shown.width != 32 || shown.height != 32 || shown.hotX != 8 || shown.hotY != 2) return false;
+        int green = 0;
+        for (std::uint32_t pixel : shown.argb) {
+            const int a = pixel >> 24, r = pixel >> 16 & 0xFF, g = pixel >> 8 & 0xFF, b = pixel & 0xFF;
+            green += a > 128 && g > r + 40 && g > b + 40;
+        }
+        return green > 40;
+    };
+    auto pointAt = [](WindowId id, std::string_view control, int dx = 0, int dy = 0) {
+        hover(id, control);
+        if (dx || dy) {
+            const Rect shown = shownOf(id, control);
+            stage->moveTo(screenX(shown.left + dx), screenY(shown.top + dy));
+        }
+    };
+    pointAt(WindowId::MainWindow, "图形按钮1");
+    EXPECT_TRUE(Session::waitFor(greenArrowShown, 3s)) << "launch button";
+    pointAt(WindowId::MainWindow, "图片框1", 200, 200);
+    EXPECT_TRUE(Session::waitFor(greenArrowShown, 3s)) << "background";
+    stage->moveTo(1200, 1000);
+    EXPECT_TRUE(Session::waitFor([&] { return !greenArrowShown(); }, 3s)) << "off the window";
+
+    clickControl(WindowId::MainWindow, "图形按钮2");
+    ASSERT_TRUE(waitOpen(WindowId::MusicWindow));
+    pointAt(WindowId::MusicWindow, "图形按钮7");
+    EXPECT_TRUE(Session::waitFor(greenArrowShown, 3s)) << "close button";
+    pointAt(WindowId::MusicWindow, "图形按钮1");
+    EXPECT_TRUE(Session::waitFor([&] { return !greenArrowShown(); }, 3s)) << "minimize button";
+    pointAt(WindowId::MusicWindow, "图片框2", 100, 10);
+    EXPECT_TRUE(Session::waitFor([&] { return !greenArrowShown(); }, 3s)) << "title bar";
+}
+
 // The background at its own size, the launch and close buttons' resting pictures at their places.
 TEST_F(WindowsProgram, MainWindowShowsItsPicturesWhereTheCatalogPutsThem) {
     const Picture background = loadPicture("MainBackgroundPicture");

@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <csignal>
 #include <cstdio>
@@ -298,6 +299,19 @@ std::vector<Rgb> Session::iconQuarters(const ScreenWindow& window) {
     }
     if (data) XFree(data);
     return quarters;
+}
+
+Session::CursorImage Session::cursor() {
+    CursorImage shown;
+    XFixesCursorImage* image = XFixesGetCursorImage(x_);
+    if (!image) return shown;
+    shown.width = image->width;
+    shown.height = image->height;
+    shown.hotX = image->xhot;
+    shown.hotY = image->yhot;
+    for (int i = 0; i < image->width * image->height; ++i) shown.argb.push_back(static_cast<std::uint32_t>(image->pixels[i]));
+    XFree(image);
+    return shown;
 }
 
 bool Session::waitFor(const std::function<bool()>& condition, Clock::duration timeout) {

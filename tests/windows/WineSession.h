@@ -68,6 +68,13 @@ public:
     // quarters: top left, top right, bottom left, bottom right. Empty where it has none.
     std::vector<Rgb> iconQuarters(const ScreenWindow& window);
 
+    // The pointer's shape as the X server shows it now.
+    struct CursorImage {
+        int width = 0, height = 0, hotX = 0, hotY = 0;
+        std::vector<std::uint32_t> argb;
+    };
+    CursorImage cursor();
+
     // Polls `condition` until it holds or the time is up.
     static bool waitFor(const std::function<bool()>& condition, Clock::duration timeout);
 
