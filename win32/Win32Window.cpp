@@ -92,7 +92,6 @@ void Win32Window::addControl(std::size_t index, std::optional<std::size_t>) {
         browser_ = WebBrowserHost::create(window_, toolkit_.instance(), toRECT(control.rect), browserShape(index),
                                           toWide(entry.as<WebBrowserProps>().address),
                                           entry.cursor == Cursor::greenArrow ? toolkit_.greenArrowCursor() : nullptr);
-        browserControl_ = index;
         break;
     case ControlKind::PictureBox: break;
     }
@@ -228,12 +227,12 @@ void Win32Window::paintFrom(HDC dc, std::size_t first, const Rect& area) {
         if (isEmpty(clip)) continue;
         const int saved = SaveDC(dc);
         IntersectClipRect(dc, clip.left, clip.top, clip.right(), clip.bottom());
-        paintControl(dc, control, {});
+        paintControl(dc, control);
         RestoreDC(dc, saved);
     }
 }
 
-void Win32Window::paintControl(HDC dc, const Control& control, POINT) {
+void Win32Window::paintControl(HDC dc, const Control& control) {
     const ControlEntry& entry = entry_.controls[control.index];
     switch (entry.kind()) {
     case ControlKind::PictureBox: {

@@ -40,8 +40,8 @@ public:
     ToolkitEvents& events() const { return events_; }
     ControlAddress address(std::size_t control) const { return {entry_.id, instance_, control}; }
 
-    // Paints the pictures and labels stacked above the ImageButton `button` into `dc`, whose origin
-    // is the window point (area.left, area.top), within `area` (window coordinates).
+    // Paints the pictures and labels stacked above the ImageButton `button` into `dc`, whose logical
+    // coordinates are this window's, within `area`.
     void paintAbove(HDC dc, std::size_t button, const Rect& area);
     void attachHint(HWND button, const std::wstring& text);
 
@@ -59,7 +59,7 @@ private:
     void paint();
     // Paints the windowless controls from build position `first` on, within `area`.
     void paintFrom(HDC dc, std::size_t first, const Rect& area);
-    void paintControl(HDC dc, const Control& control, POINT origin);
+    void paintControl(HDC dc, const Control& control);
     // The topmost picture or plain label under the point; TransparentLabels let the pointer through.
     const Control* controlAt(POINT point) const;
     HRGN browserShape(std::size_t browser);
@@ -72,7 +72,6 @@ private:
     HWND window_ = nullptr;
     std::vector<Control> controls_;  // build order: back to front
     std::unique_ptr<WebBrowserHost> browser_;
-    std::size_t browserControl_ = 0;
     std::vector<HWND> hints_;
     std::vector<UINT_PTR> timers_;
 };

@@ -30,6 +30,7 @@ struct Build {
     std::string path;
     std::uint16_t machine;
     std::uint16_t magic;
+    friend void PrintTo(const Build& build, std::ostream* out) { *out << build.name << " " << build.path; }
 };
 
 class BuiltExecutable : public testing::TestWithParam<Build> {};

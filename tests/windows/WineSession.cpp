@@ -13,6 +13,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,6 +37,7 @@ int spawn(const std::vector<std::string>& arguments, const std::vector<std::stri
     if (child < 0) fail("fork failed");
     if (child == 0) {
         setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);  // nothing outlives a test run that aborts
         if (quiet) {
             const int null = open("/dev/null", O_WRONLY);
             dup2(null, STDOUT_FILENO);
@@ -116,6 +118,9 @@ Session::Session(std::string prefix) : prefix_(std::move(prefix)) {
                                       environment());
             reap(replace, 60s);
         }
+        // Let the new prefix settle (services, font cache) before the first program runs.
+        const int settle = spawn({wineServer, "--wait"}, environment());
+        reap(settle, 120s);
     }
     // One server for all the runs, so that each start is quick.
     const int server = spawn({wineServer, "--persistent=60"}, environment());
