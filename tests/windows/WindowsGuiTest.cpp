@@ -345,7 +345,7 @@ TEST_F(WindowsProgram, ModelessWindowOpensAndClosesAfterTheirPauses) {
 // the innermost returns to the one that opened it.
 TEST_F(WindowsProgram, ModalLoadsNestAndUnwindInOrder) {
     const auto opening = clickAndTime(WindowId::MainWindow, "图形按钮1", WindowId::AppCollectionWindow, true);
-    EXPECT_LT(opening, 2s);
+    EXPECT_LT(opening, 150ms) << "a modal open has no pause";
 
     // MainWindow's weather button shows beside AppCollectionWindow but takes no click now.
     stage->click(screenX(330), screenY(50));
