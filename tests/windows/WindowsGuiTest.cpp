@@ -277,7 +277,7 @@ TEST_F(WindowsProgram, LabelsAreTransparentOverTheBackground) {
 }
 
 // The hover pictures are wider than their buttons: they show from the button's corner and are cut
-// at its right side, where the next column shows the background again.
+// at its right side.
 TEST_F(WindowsProgram, HoverPicturesFollowThePointerAndAreCutAtTheButtonsEdge) {
     const Rect music = rectOf(WindowId::MainWindow, "图形按钮2");
     hover(WindowId::MainWindow, "图形按钮2");
@@ -528,6 +528,29 @@ TEST_F(WindowsProgram, PageWindowFrameShowsOverAQuietBrowser) {
     clickControl(music, "图形按钮1");  // minimize
     EXPECT_TRUE(stage->waitForMinimizeRequest(entryOf(music).width, entryOf(music).height, 5s, false));
     EXPECT_EQ(stage->waitForExit(300ms), std::nullopt);
+}
+
+// Loading a window that is already loaded makes no second one: it comes back to the front,
+// restored from its minimized state.
+TEST_F(WindowsProgram, LoadingAnOpenWindowAgainRestoresIt) {
+    const WindowEntry& music = entryOf(WindowId::MusicWindow);
+    clickControl(WindowId::MainWindow, "图形按钮2");
+    ASSERT_TRUE(waitOpen(WindowId::MusicWindow));
+    clickControl(WindowId::MusicWindow, "图形按钮1");
+    ASSERT_TRUE(stage->waitForMinimizeRequest(music.width, music.height, 5s, true));
+    ASSERT_TRUE(waitClosed(WindowId::MusicWindow, 5s));
+
+    clickControl(WindowId::MainWindow, "图形按钮2");
+    ASSERT_TRUE(waitOpen(WindowId::MusicWindow));
+    std::this_thread::sleep_for(500ms);
+    int musicWindows = 0;
+    for (const ScreenWindow& window : stage->windows()) {
+        musicWindows += window.width == music.width && window.height == music.height;
+    }
+    EXPECT_EQ(musicWindows, 1);
+    EXPECT_TRUE(Session::waitFor(
+        [] { return matchControlPicture(WindowId::MusicWindow, "图形按钮7", "CloseButtonPicture") > 0.97; }, 3s))
+        << "painted in front again";
 }
 
 // A window still open goes with the program: MusicWindow, minimized (the test grants the request
