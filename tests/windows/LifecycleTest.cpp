@@ -1,0 +1,183 @@
+// How windows come and go: modeless and modal opens, closes, the hint, pauses, the timer during
+// a modal wait, system close requests, and the program's end.
+#include "WindowsProgram.h"
+
+namespace vesmira::wine {
+namespace {
+
+// A modeless open waits 200 ms after the click; so does every close.
+TEST_F(WindowsProgram, ModelessWindowOpensAndClosesAfterTheirPauses) {
+    const auto opening = clickAndTime(WindowId::MainWindow, "图形按钮4", WindowId::WeatherWindow, true);
+    EXPECT_GE(opening, 180ms);
+    EXPECT_LT(opening, 3s);
+
+    const auto closing = clickAndTime(WindowId::WeatherWindow, "图形按钮7", WindowId::WeatherWindow, false);
+    EXPECT_GE(closing, 180ms);
+    EXPECT_LT(closing, 3s);
+    EXPECT_TRUE(isOpen(WindowId::MainWindow));
+
+    // A new load starts afresh.
+    clickControl(WindowId::MainWindow, "图形按钮4");
+    EXPECT_TRUE(waitOpen(WindowId::WeatherWindow));
+}
+
+// Modal loads show at once and nest; the windows behind take no input while one waits; closing
+// the innermost returns to the one that opened it.
+TEST_F(WindowsProgram, ModalLoadsNestAndUnwindInOrder) {
+    const auto opening = clickAndTime(WindowId::MainWindow, "图形按钮1", WindowId::AppCollectionWindow, true);
+    EXPECT_LT(opening, 150ms) << "a modal open has no pause";
+
+    // MainWindow's weather button shows beside AppCollectionWindow but takes no click now.
+    stage->click(screenX(330), screenY(50));
+    std::this_thread::sleep_for(1s);
+    EXPECT_FALSE(isOpen(WindowId::WeatherWindow));
+
+    clickControl(WindowId::AppCollectionWindow, "图形按钮1");
+    ASSERT_TRUE(waitOpen(WindowId::WebTvWindow));
+    EXPECT_TRUE(isOpen(WindowId::AppCollectionWindow));
+
+    clickControl(WindowId::WebTvWindow, "图形按钮7");
+    ASSERT_TRUE(waitClosed(WindowId::WebTvWindow));
+    EXPECT_TRUE(isOpen(WindowId::AppCollectionWindow));
+    EXPECT_TRUE(isOpen(WindowId::MainWindow));
+
+    clickControl(WindowId::AppCollectionWindow, "图形按钮8");
+    ASSERT_TRUE(waitClosed(WindowId::AppCollectionWindow));
+    EXPECT_TRUE(isOpen(WindowId::MainWindow));
+    EXPECT_EQ(stage->waitForExit(500ms), std::nullopt) << "the program goes on";
+
+    // MainWindow takes input again.
+    clickControl(WindowId::MainWindow, "图形按钮4");
+    EXPECT_TRUE(waitOpen(WindowId::WeatherWindow));
+}
+
+
+// Every close button, visited in turn: only those of MainWindow, MusicWindow and QqToolsWindow
+// show the hint. Page windows but two open from AppCollectionWindow.
+TEST_F(WindowsProgram, HintShowsOnExactlyTheThreeCloseButtonsThatHaveIt) {
+    struct Case {
+        WindowId window;
+        WindowId openedFrom;
+        const char* launchButton;
+        const char* closeButton;
+        bool hint;
+    };
+    using enum WindowId;
+    const Case fromMain[] = {
+        {WeatherWindow, MainWindow, "图形按钮4", "图形按钮7", false},
+        {MusicWindow, MainWindow, "图形按钮2", "图形按钮7", true},
+        {WebTvWindow, MainWindow, "图形按钮3", "图形按钮7", false},
+    };
+    const Case fromApps[] = {
+        {QqToolsWindow, AppCollectionWindow, "图形按钮2", "图形按钮1", true},
+        {RecipesWindow, AppCollectionWindow, "图形按钮3", "图形按钮1", false},
+        {FunnyPicturesWindow, AppCollectionWindow, "图形按钮4", "图形按钮1", false},
+        {OffroadGameWindow, AppCollectionWindow, "图形按钮5", "图形按钮1", false},
+        {ZombieGameWindow, AppCollectionWindow, "图形按钮6", "图形按钮7", false},
+    };
+    auto visit = [](const Case& c) {
+        clickControl(c.openedFrom, c.launchButton);
+        ASSERT_TRUE(waitOpen(c.window)) << entryOf(c.window).name;
+        EXPECT_EQ(hintAppearsOver(c.window, c.closeButton), c.hint) << entryOf(c.window).name;
+        clickControl(c.window, c.closeButton);
+        ASSERT_TRUE(waitClosed(c.window)) << entryOf(c.window).name;
+    };
+
+    EXPECT_TRUE(hintAppearsOver(MainWindow, "图形按钮7"));
+    for (const Case& c : fromMain) visit(c);
+    clickControl(MainWindow, "图形按钮1");
+    ASSERT_TRUE(waitOpen(AppCollectionWindow));
+    EXPECT_FALSE(hintAppearsOver(AppCollectionWindow, "图形按钮8"));
+    for (const Case& c : fromApps) visit(c);
+}
+
+// Input that comes during a pause waits for the handler to end: the weather button's window
+// opens first, and only then the apps button's click opens AppCollectionWindow over it. Were the
+// click taken during the pause, AppCollectionWindow's modal wait would hold WeatherWindow back.
+TEST_F(WindowsProgram, InputDuringAPauseWaitsForTheHandlerToEnd) {
+    clickControl(WindowId::MainWindow, "图形按钮4");
+    std::this_thread::sleep_for(50ms);
+    clickControl(WindowId::MainWindow, "图形按钮1");
+    ASSERT_TRUE(waitOpen(WindowId::AppCollectionWindow));
+    EXPECT_TRUE(waitOpen(WindowId::WeatherWindow, 1s));
+    // Stacked in the order they opened: AppCollectionWindow's close button is on top.
+    EXPECT_TRUE(Session::waitFor(
+        [] { return matchControlPicture(WindowId::AppCollectionWindow, "图形按钮8", "CloseButtonPicture") > 0.9; }, 3s));
+}
+
+// While a modal window waits, the windows behind it go on painting and MainWindow's counter
+// keeps its 10-second tick.
+TEST_F(WindowsProgram, CounterTicksWhileAModalWindowWaits) {
+    const Rect counter = shownOf(WindowId::MainWindow, "透明标签2");
+    const auto before = stage->grab(screenX(counter.left), screenY(counter.top), counter.width, counter.height);
+    clickControl(WindowId::MainWindow, "图形按钮1");
+    ASSERT_TRUE(waitOpen(WindowId::AppCollectionWindow));
+    ASSERT_TRUE(isEmpty(intersect(counter, Rect{0, 0, entryOf(WindowId::AppCollectionWindow).width,
+                                               entryOf(WindowId::AppCollectionWindow).height})));
+    EXPECT_TRUE(Session::waitFor(
+        [&] { return stage->grab(screenX(counter.left), screenY(counter.top), counter.width, counter.height) != before; },
+        14s));
+    EXPECT_TRUE(isOpen(WindowId::AppCollectionWindow));
+}
+
+// A close request from the system (Alt+F4) closes the window; a second click on a close button
+// while its window is already closing does no harm.
+TEST_F(WindowsProgram, SystemCloseRequestsAndDoubleClosesAreHarmless) {
+    clickControl(WindowId::MainWindow, "图形按钮4");
+    ASSERT_TRUE(waitOpen(WindowId::WeatherWindow));
+    std::this_thread::sleep_for(300ms);
+    stage->key("F4", "Alt_L");
+    EXPECT_TRUE(waitClosed(WindowId::WeatherWindow, 5s));
+    EXPECT_TRUE(isOpen(WindowId::MainWindow));
+
+    clickControl(WindowId::MainWindow, "图形按钮4");
+    ASSERT_TRUE(waitOpen(WindowId::WeatherWindow));
+    clickControl(WindowId::WeatherWindow, "图形按钮7");
+    clickControl(WindowId::WeatherWindow, "图形按钮7");
+    EXPECT_TRUE(waitClosed(WindowId::WeatherWindow, 5s));
+    EXPECT_EQ(stage->waitForExit(500ms), std::nullopt) << "the program goes on";
+    clickControl(WindowId::MainWindow, "图形按钮4");
+    EXPECT_TRUE(waitOpen(WindowId::WeatherWindow));
+}
+
+
+// Loading a window that is already loaded makes no second one: it comes back to the front,
+// restored from its minimized state.
+TEST_F(WindowsProgram, LoadingAnOpenWindowAgainRestoresIt) {
+    const WindowEntry& music = entryOf(WindowId::MusicWindow);
+    clickControl(WindowId::MainWindow, "图形按钮2");
+    ASSERT_TRUE(waitOpen(WindowId::MusicWindow));
+    clickControl(WindowId::MusicWindow, "图形按钮1");
+    ASSERT_TRUE(stage->waitForMinimizeRequest(music.width, music.height, 5s, true));
+    ASSERT_TRUE(waitClosed(WindowId::MusicWindow, 5s));
+
+    clickControl(WindowId::MainWindow, "图形按钮2");
+    ASSERT_TRUE(waitOpen(WindowId::MusicWindow));
+    std::this_thread::sleep_for(500ms);
+    int musicWindows = 0;
+    for (const ScreenWindow& window : stage->windows()) {
+        musicWindows += window.width == music.width && window.height == music.height;
+    }
+    EXPECT_EQ(musicWindows, 1);
+    EXPECT_TRUE(Session::waitFor(
+        [] { return matchControlPicture(WindowId::MusicWindow, "图形按钮7", "CloseButtonPicture") > 0.97; }, 3s))
+        << "painted in front again";
+}
+
+// A window still open goes with the program: MusicWindow, minimized (the test grants the request
+// as a window manager would) so that MainWindow's close button is in view.
+TEST_F(WindowsProgram, ClosingMainWindowEndsTheProgramWithStatusZero) {
+    clickControl(WindowId::MainWindow, "图形按钮2");
+    ASSERT_TRUE(waitOpen(WindowId::MusicWindow));
+    clickControl(WindowId::MusicWindow, "图形按钮1");
+    const WindowEntry& music = entryOf(WindowId::MusicWindow);
+    ASSERT_TRUE(stage->waitForMinimizeRequest(music.width, music.height, 5s, true));
+    ASSERT_TRUE(waitClosed(WindowId::MusicWindow, 5s));
+    const auto closing = clickAndTime(WindowId::MainWindow, "图形按钮7", WindowId::MainWindow, false);
+    EXPECT_GE(closing, 180ms);
+    EXPECT_EQ(stage->waitForExit(10s), std::optional<int>(0));
+}
+
+
+}  // namespace
+}  // namespace vesmira::wine
