@@ -60,7 +60,9 @@ void RecordingServices::setDisplayState(WindowId window, std::int32_t state) {
 }
 
 std::int32_t RecordingServices::nativeHandle(ControlRef button) {
-    return record("nativeHandle " + nameOf(button), [&] { return inner_.nativeHandle(button); });
+    const std::int32_t handle = record("nativeHandle " + nameOf(button), [&] { return inner_.nativeHandle(button); });
+    calls_.back().call += " -> " + std::to_string(handle);
+    return handle;
 }
 
 void RecordingServices::setHoverHint(std::int32_t handle, std::string_view text, bool balloon, bool alwaysShown) {
