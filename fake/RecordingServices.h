@@ -40,7 +40,8 @@ public:
     void exitProgram() override;
 
 private:
-    template <class Call> auto record(std::string description, Call&& call);
+    template <class Call>
+    auto record(std::string description, Call&& call);
 
     RuntimeServices& inner_;
     const FakeToolkit& clock_;

@@ -107,9 +107,12 @@ TEST(Catalog, bindsTwentySevenHandlersEachOnceWithTheEventOfItsKind) {
         for (const ControlEntry& control : window.controls) {
             SCOPED_TRACE(std::string(window.name) + " " + std::string(control.name));
             const std::map<ControlKind, std::optional<Event>> eventOfKind{
-                {ControlKind::PictureBox, Event::leftButtonDown}, {ControlKind::ImageButton, Event::clicked},
-                {ControlKind::Timer, Event::tick},               {ControlKind::TransparentLabel, std::nullopt},
-                {ControlKind::Label, std::nullopt},              {ControlKind::WebBrowser, std::nullopt},
+                {ControlKind::PictureBox, Event::leftButtonDown},
+                {ControlKind::ImageButton, Event::clicked},
+                {ControlKind::Timer, Event::tick},
+                {ControlKind::TransparentLabel, std::nullopt},
+                {ControlKind::Label, std::nullopt},
+                {ControlKind::WebBrowser, std::nullopt},
             };
             if (control.kind() == ControlKind::ImageButton || control.kind() == ControlKind::Timer) {
                 ASSERT_TRUE(control.binding) << "every button and the timer is bound";
@@ -161,9 +164,12 @@ TEST(Catalog, setsGreenArrowCursorOnExactlyThirtyControls) {
 
 TEST(Catalog, namesControlsByKindStemUniqueWithinTheirWindowAndParentsArePictureBoxesOfTheSameWindow) {
     const std::map<ControlKind, std::string_view> stems{
-        {ControlKind::PictureBox, "图片框"}, {ControlKind::ImageButton, "图形按钮"},
-        {ControlKind::TransparentLabel, "透明标签"}, {ControlKind::Timer, "时钟"},
-        {ControlKind::Label, "标签"}, {ControlKind::WebBrowser, "超文本浏览框"},
+        {ControlKind::PictureBox, "图片框"},
+        {ControlKind::ImageButton, "图形按钮"},
+        {ControlKind::TransparentLabel, "透明标签"},
+        {ControlKind::Timer, "时钟"},
+        {ControlKind::Label, "标签"},
+        {ControlKind::WebBrowser, "超文本浏览框"},
     };
     for (const WindowEntry& window : windowCatalog()) {
         Names seen;
@@ -244,18 +250,22 @@ struct Frame {
     std::string_view closeHandler;
 };
 const Frame frames[] = {
-    {WindowId::AppCollectionWindow, "透明标签2", "图片框2", "应用大全", "图形按钮8", "", "AppCollectionWindow::onCloseClicked"},
+    {WindowId::AppCollectionWindow, "透明标签2", "图片框2", "应用大全", "图形按钮8", "",
+     "AppCollectionWindow::onCloseClicked"},
     {WindowId::WeatherWindow, "透明标签1", "", "天气预报", "图形按钮7", "图片框2", "WeatherWindow::onCloseClicked"},
     {WindowId::MusicWindow, "透明标签1", "图片框2", "音乐FM", "图形按钮7", "", "MusicWindow::onCloseClicked"},
-    {WindowId::QqToolsWindow, "透明标签1", "图片框2", "QQ全能", "图形按钮1", "图片框2", "QqToolsWindow::onCloseClicked"},
+    {WindowId::QqToolsWindow, "透明标签1", "图片框2", "QQ全能", "图形按钮1", "图片框2",
+     "QqToolsWindow::onCloseClicked"},
     {WindowId::FunnyPicturesWindow, "透明标签1", "图片框2", "搞笑图片", "图形按钮1", "图片框2",
      "FunnyPicturesWindow::onCloseClicked"},
-    {WindowId::RecipesWindow, "透明标签1", "图片框2", "家庭菜谱", "图形按钮1", "图片框2", "RecipesWindow::onCloseClicked"},
+    {WindowId::RecipesWindow, "透明标签1", "图片框2", "家庭菜谱", "图形按钮1", "图片框2",
+     "RecipesWindow::onCloseClicked"},
     {WindowId::OffroadGameWindow, "透明标签1", "图片框2", "极限越野", "图形按钮1", "图片框2",
      "OffroadGameWindow::onCloseClicked"},
     {WindowId::ZombieGameWindow, "透明标签1", "图片框2", "战车撞僵尸", "图形按钮7", "图片框2",
      "ZombieGameWindow::onCloseClicked"},
-    {WindowId::WebTvWindow, "透明标签1", "图片框2", "PPTV网络电视", "图形按钮7", "图片框2", "WebTvWindow::onCloseClicked"},
+    {WindowId::WebTvWindow, "透明标签1", "图片框2", "PPTV网络电视", "图形按钮7", "图片框2",
+     "WebTvWindow::onCloseClicked"},
 };
 
 TEST(Catalog, framesNineWindowsWithTheSharedEdgePicturesTitleLabelAndCloseButton) {
@@ -272,7 +282,7 @@ TEST(Catalog, framesNineWindowsWithTheSharedEdgePicturesTitleLabelAndCloseButton
             EXPECT_EQ(edge.as<PictureBoxProps>().picture, picture);
             EXPECT_EQ(edge.as<PictureBoxProps>().mode, PictureMode::stretched);
             EXPECT_EQ(edge.cursor, frame.window == WindowId::WeatherWindow && name == "图片框2" ? Cursor::greenArrow
-                                                                                              : Cursor::standard);
+                                                                                                : Cursor::standard);
             EXPECT_FALSE(edge.binding) << "nothing is bound to a press on the frame";
         }
         const ControlEntry& label = window.control(frame.titleLabel);
@@ -389,7 +399,8 @@ TEST(Catalog, describesTheFourFontsFieldByField) {
         EXPECT_EQ(font.quality, 1);
     }
     // Every TransparentLabel but the counter uses the label font itself.
-    const FontRecord* labelFont = catalogEntry(WindowId::MainWindow).control("透明标签1").as<TransparentLabelProps>().font;
+    const FontRecord* labelFont =
+        catalogEntry(WindowId::MainWindow).control("透明标签1").as<TransparentLabelProps>().font;
     EXPECT_EQ(countIf([&](const ControlEntry& c) {
                   return c.kind() == ControlKind::TransparentLabel && c.as<TransparentLabelProps>().font == labelFont;
               }),
@@ -413,7 +424,8 @@ TEST(Catalog, holdsEveryTextEncodableInGbkWithTheGivenBytes) {
         texts.push_back(window.name);
         for (const ControlEntry& control : window.controls) {
             texts.push_back(control.name);
-            if (control.kind() == ControlKind::TransparentLabel) texts.push_back(control.as<TransparentLabelProps>().text);
+            if (control.kind() == ControlKind::TransparentLabel)
+                texts.push_back(control.as<TransparentLabelProps>().text);
             if (control.kind() == ControlKind::Label) texts.push_back(control.as<LabelProps>().text);
         }
     }
@@ -480,7 +492,8 @@ TEST(Catalog, keepsTheCounterTimerAtTenSecondsAndTheLabelsNamedInTheLayout) {
     const WindowEntry& music = catalogEntry(WindowId::MusicWindow);
     const auto& fm = music.control("标签2").as<LabelProps>();
     EXPECT_EQ(fm.text, "FM");
-    EXPECT_EQ((std::array{fm.textColour.red, fm.textColour.green, fm.textColour.blue}), (std::array<std::uint8_t, 3>{0, 136, 255}));
+    EXPECT_EQ((std::array{fm.textColour.red, fm.textColour.green, fm.textColour.blue}),
+              (std::array<std::uint8_t, 3>{0, 136, 255}));
     EXPECT_FALSE(fm.backgroundColour.isDefault);
     const auto& music1 = music.control("标签1").as<LabelProps>();
     EXPECT_EQ(music1.text, "音乐");

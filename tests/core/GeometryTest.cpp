@@ -108,28 +108,36 @@ INSTANTIATE_TEST_SUITE_P(
     Stacking, Topmost,
     testing::Values(
         // 图形按钮2 covers 图形按钮1's rightmost column.
-        TopmostCase{WindowId::MainWindow, 126, 50, "图形按钮2"}, TopmostCase{WindowId::MainWindow, 125, 50, "图形按钮1"},
+        TopmostCase{WindowId::MainWindow, 126, 50, "图形按钮2"},
+        TopmostCase{WindowId::MainWindow, 125, 50, "图形按钮1"},
         // 透明标签3 lies over the counter's left part.
-        TopmostCase{WindowId::MainWindow, 140, 270, "透明标签3"}, TopmostCase{WindowId::MainWindow, 160, 270, "透明标签2"},
-        TopmostCase{WindowId::MainWindow, 10, 10, "图片框1"},
+        TopmostCase{WindowId::MainWindow, 140, 270, "透明标签3"},
+        TopmostCase{WindowId::MainWindow, 160, 270, "透明标签2"}, TopmostCase{WindowId::MainWindow, 10, 10, "图片框1"},
         // FM over 音乐; the logo and the minimize button over the page.
         TopmostCase{WindowId::MusicWindow, 100, 40, "标签2"}, TopmostCase{WindowId::MusicWindow, 20, 40, "标签1"},
-        TopmostCase{WindowId::MusicWindow, 20, 80, "图形按钮1"}, TopmostCase{WindowId::MusicWindow, 400, 200, "超文本浏览框1"},
+        TopmostCase{WindowId::MusicWindow, 20, 80, "图形按钮1"},
+        TopmostCase{WindowId::MusicWindow, 400, 200, "超文本浏览框1"},
         // MusicWindow: the close button over the right edge and title bar; the right edge over the title bar.
-        TopmostCase{WindowId::MusicWindow, 850, 10, "图形按钮7"}, TopmostCase{WindowId::MusicWindow, 850, 19, "图片框3"},
+        TopmostCase{WindowId::MusicWindow, 850, 10, "图形按钮7"},
+        TopmostCase{WindowId::MusicWindow, 850, 19, "图片框3"},
         // WeatherWindow: title label over the title bar and over the page below it.
-        TopmostCase{WindowId::WeatherWindow, 300, 10, "透明标签1"}, TopmostCase{WindowId::WeatherWindow, 300, 28, "透明标签1"},
-        TopmostCase{WindowId::WeatherWindow, 630, 468, "图片框4"}, TopmostCase{WindowId::WeatherWindow, 11, 10, "图片框2"},
+        TopmostCase{WindowId::WeatherWindow, 300, 10, "透明标签1"},
+        TopmostCase{WindowId::WeatherWindow, 300, 28, "透明标签1"},
+        TopmostCase{WindowId::WeatherWindow, 630, 468, "图片框4"},
+        TopmostCase{WindowId::WeatherWindow, 11, 10, "图片框2"},
         // QqToolsWindow and ZombieGameWindow: side edges over the title bar.
-        TopmostCase{WindowId::QqToolsWindow, 5, 15, "图片框1"}, TopmostCase{WindowId::ZombieGameWindow, 5, 20, "图片框1"},
+        TopmostCase{WindowId::QqToolsWindow, 5, 15, "图片框1"},
+        TopmostCase{WindowId::ZombieGameWindow, 5, 20, "图片框1"},
         TopmostCase{WindowId::ZombieGameWindow, 660, 33, "图片框3"},
         // FunnyPicturesWindow: the title bar and its close button over the right edge.
         TopmostCase{WindowId::FunnyPicturesWindow, 560, 10, "图形按钮1"},
         // AppCollectionWindow: captions over the tiles' edges, the close button over the title bar.
-        TopmostCase{WindowId::AppCollectionWindow, 30, 95, "透明标签3"}, TopmostCase{WindowId::AppCollectionWindow, 260, 5, "图形按钮8"},
+        TopmostCase{WindowId::AppCollectionWindow, 30, 95, "透明标签3"},
+        TopmostCase{WindowId::AppCollectionWindow, 260, 5, "图形按钮8"},
         TopmostCase{WindowId::AppCollectionWindow, 140, 60, "图形按钮2"},
         // WebTvWindow: the rightmost column at the top shows the page.
-        TopmostCase{WindowId::WebTvWindow, 808, 10, "超文本浏览框1"}, TopmostCase{WindowId::WebTvWindow, 780, 60, "图形按钮1"}));
+        TopmostCase{WindowId::WebTvWindow, 808, 10, "超文本浏览框1"},
+        TopmostCase{WindowId::WebTvWindow, 780, 60, "图形按钮1"}));
 
 TEST(Geometry, intersectsAndTestsPointsWithExclusiveEdges) {
     EXPECT_TRUE(isEmpty(intersect({0, 0, 10, 10}, {10, 0, 5, 5})));

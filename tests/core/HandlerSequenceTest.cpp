@@ -48,7 +48,8 @@ TEST_P(HandlerSequence, makesExactlyItsCallsAtTheirTimes) {
     Lines expected;
     for (std::string line : c.expected) {
         const std::size_t blank = line.find(' ');
-        if (const std::size_t h = line.find(" H"); h != std::string::npos) line.replace(h + 1, 1, std::to_string(hinted));
+        if (const std::size_t h = line.find(" H"); h != std::string::npos)
+            line.replace(h + 1, 1, std::to_string(hinted));
         expected.push_back("t=" + std::to_string(clicked + std::stoll(line.substr(1, blank - 1))) + line.substr(blank));
     }
     EXPECT_EQ(seen, expected);
@@ -59,62 +60,97 @@ const Step openApps{MainWindow, "图形按钮1"};
 INSTANTIATE_TEST_SUITE_P(
     Launch, HandlerSequence,
     testing::Values(
-        SequenceCase{"MainWindow::onAppsClicked", {}, {MainWindow, "图形按钮1"},
+        SequenceCase{"MainWindow::onAppsClicked",
+                     {},
+                     {MainWindow, "图形按钮1"},
                      {"+0 playSound ClickSound", "+0 loadWindow AppCollectionWindow modal"}},
-        SequenceCase{"MainWindow::onMusicClicked", {}, {MainWindow, "图形按钮2"},
+        SequenceCase{"MainWindow::onMusicClicked",
+                     {},
+                     {MainWindow, "图形按钮2"},
                      {"+0 playSound ClickSound", "+0 pause 200", "+200 loadWindow MusicWindow modeless",
                       "+200 nativeHandle MusicWindow 图形按钮7 -> H", "+200 setHoverHint H 关闭 false false"}},
-        SequenceCase{"MainWindow::onTvClicked", {}, {MainWindow, "图形按钮3"},
+        SequenceCase{"MainWindow::onTvClicked",
+                     {},
+                     {MainWindow, "图形按钮3"},
                      {"+0 playSound ClickSound", "+0 loadWindow WebTvWindow modal"}},
-        SequenceCase{"MainWindow::onWeatherClicked", {}, {MainWindow, "图形按钮4"},
+        SequenceCase{"MainWindow::onWeatherClicked",
+                     {},
+                     {MainWindow, "图形按钮4"},
                      {"+0 playSound ClickSound", "+0 pause 200", "+200 loadWindow WeatherWindow modeless"}},
-        SequenceCase{"AppCollectionWindow::onTvClicked", {openApps}, {AppCollectionWindow, "图形按钮1"},
+        SequenceCase{"AppCollectionWindow::onTvClicked",
+                     {openApps},
+                     {AppCollectionWindow, "图形按钮1"},
                      {"+0 playSound ClickSound", "+0 loadWindow WebTvWindow modal"}},
-        SequenceCase{"AppCollectionWindow::onQqClicked", {openApps}, {AppCollectionWindow, "图形按钮2"},
+        SequenceCase{"AppCollectionWindow::onQqClicked",
+                     {openApps},
+                     {AppCollectionWindow, "图形按钮2"},
                      {"+0 playSound ClickSound", "+0 loadWindow QqToolsWindow modal",
                       "+0 nativeHandle QqToolsWindow 图形按钮1 -> H", "+0 setHoverHint H 关闭 false false"}},
-        SequenceCase{"AppCollectionWindow::onRecipesClicked", {openApps}, {AppCollectionWindow, "图形按钮3"},
+        SequenceCase{"AppCollectionWindow::onRecipesClicked",
+                     {openApps},
+                     {AppCollectionWindow, "图形按钮3"},
                      {"+0 playSound ClickSound", "+0 loadWindow RecipesWindow modal"}},
-        SequenceCase{"AppCollectionWindow::onFunnyClicked", {openApps}, {AppCollectionWindow, "图形按钮4"},
+        SequenceCase{"AppCollectionWindow::onFunnyClicked",
+                     {openApps},
+                     {AppCollectionWindow, "图形按钮4"},
                      {"+0 playSound ClickSound", "+0 loadWindow FunnyPicturesWindow modal"}},
-        SequenceCase{"AppCollectionWindow::onOffroadClicked", {openApps}, {AppCollectionWindow, "图形按钮5"},
+        SequenceCase{"AppCollectionWindow::onOffroadClicked",
+                     {openApps},
+                     {AppCollectionWindow, "图形按钮5"},
                      {"+0 playSound ClickSound", "+0 loadWindow OffroadGameWindow modal"}},
-        SequenceCase{"AppCollectionWindow::onZombieClicked", {openApps}, {AppCollectionWindow, "图形按钮6"},
+        SequenceCase{"AppCollectionWindow::onZombieClicked",
+                     {openApps},
+                     {AppCollectionWindow, "图形按钮6"},
                      {"+0 playSound ClickSound", "+0 loadWindow ZombieGameWindow modal"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Close, HandlerSequence,
-    testing::Values(
-        SequenceCase{"AppCollectionWindow::onCloseClicked", {openApps}, {AppCollectionWindow, "图形按钮8"},
-                     {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow AppCollectionWindow"}},
-        SequenceCase{"WeatherWindow::onCloseClicked", {{MainWindow, "图形按钮4"}}, {WeatherWindow, "图形按钮7"},
-                     {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow WeatherWindow"}},
-        SequenceCase{"MusicWindow::onCloseClicked", {{MainWindow, "图形按钮2"}}, {MusicWindow, "图形按钮7"},
-                     {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow MusicWindow"}},
-        SequenceCase{"WebTvWindow::onCloseClicked", {{MainWindow, "图形按钮3"}}, {WebTvWindow, "图形按钮7"},
-                     {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow WebTvWindow"}},
-        SequenceCase{"ZombieGameWindow::onCloseClicked", {openApps, {AppCollectionWindow, "图形按钮6"}},
-                     {ZombieGameWindow, "图形按钮7"},
-                     {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow ZombieGameWindow"}},
-        SequenceCase{"QqToolsWindow::onCloseClicked", {openApps, {AppCollectionWindow, "图形按钮2"}},
-                     {QqToolsWindow, "图形按钮1"},
-                     {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow QqToolsWindow"}},
-        SequenceCase{"FunnyPicturesWindow::onCloseClicked", {openApps, {AppCollectionWindow, "图形按钮4"}},
-                     {FunnyPicturesWindow, "图形按钮1"},
-                     {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow FunnyPicturesWindow"}},
-        SequenceCase{"RecipesWindow::onCloseClicked", {openApps, {AppCollectionWindow, "图形按钮3"}},
-                     {RecipesWindow, "图形按钮1"},
-                     {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow RecipesWindow"}},
-        SequenceCase{"OffroadGameWindow::onCloseClicked", {openApps, {AppCollectionWindow, "图形按钮5"}},
-                     {OffroadGameWindow, "图形按钮1"},
-                     {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow OffroadGameWindow"}}));
+    testing::Values(SequenceCase{"AppCollectionWindow::onCloseClicked",
+                                 {openApps},
+                                 {AppCollectionWindow, "图形按钮8"},
+                                 {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow AppCollectionWindow"}},
+                    SequenceCase{"WeatherWindow::onCloseClicked",
+                                 {{MainWindow, "图形按钮4"}},
+                                 {WeatherWindow, "图形按钮7"},
+                                 {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow WeatherWindow"}},
+                    SequenceCase{"MusicWindow::onCloseClicked",
+                                 {{MainWindow, "图形按钮2"}},
+                                 {MusicWindow, "图形按钮7"},
+                                 {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow MusicWindow"}},
+                    SequenceCase{"WebTvWindow::onCloseClicked",
+                                 {{MainWindow, "图形按钮3"}},
+                                 {WebTvWindow, "图形按钮7"},
+                                 {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow WebTvWindow"}},
+                    SequenceCase{"ZombieGameWindow::onCloseClicked",
+                                 {openApps, {AppCollectionWindow, "图形按钮6"}},
+                                 {ZombieGameWindow, "图形按钮7"},
+                                 {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow ZombieGameWindow"}},
+                    SequenceCase{"QqToolsWindow::onCloseClicked",
+                                 {openApps, {AppCollectionWindow, "图形按钮2"}},
+                                 {QqToolsWindow, "图形按钮1"},
+                                 {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow QqToolsWindow"}},
+                    SequenceCase{"FunnyPicturesWindow::onCloseClicked",
+                                 {openApps, {AppCollectionWindow, "图形按钮4"}},
+                                 {FunnyPicturesWindow, "图形按钮1"},
+                                 {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow FunnyPicturesWindow"}},
+                    SequenceCase{"RecipesWindow::onCloseClicked",
+                                 {openApps, {AppCollectionWindow, "图形按钮3"}},
+                                 {RecipesWindow, "图形按钮1"},
+                                 {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow RecipesWindow"}},
+                    SequenceCase{"OffroadGameWindow::onCloseClicked",
+                                 {openApps, {AppCollectionWindow, "图形按钮5"}},
+                                 {OffroadGameWindow, "图形按钮1"},
+                                 {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow OffroadGameWindow"}}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Minimize, HandlerSequence,
-    testing::Values(SequenceCase{"MusicWindow::onMinimizeClicked", {{MainWindow, "图形按钮2"}}, {MusicWindow, "图形按钮1"},
-                                 {"+0 setDisplayState MusicWindow 2"}},
-                    SequenceCase{"WebTvWindow::onMinimizeClicked", {{MainWindow, "图形按钮3"}}, {WebTvWindow, "图形按钮1"},
-                                 {"+0 setDisplayState WebTvWindow 2"}}));
+INSTANTIATE_TEST_SUITE_P(Minimize, HandlerSequence,
+                         testing::Values(SequenceCase{"MusicWindow::onMinimizeClicked",
+                                                      {{MainWindow, "图形按钮2"}},
+                                                      {MusicWindow, "图形按钮1"},
+                                                      {"+0 setDisplayState MusicWindow 2"}},
+                                         SequenceCase{"WebTvWindow::onMinimizeClicked",
+                                                      {{MainWindow, "图形按钮3"}},
+                                                      {WebTvWindow, "图形按钮1"},
+                                                      {"+0 setDisplayState WebTvWindow 2"}}));
 
 class MainWindowHandlers : public ProgramTest {};
 
@@ -130,9 +166,8 @@ TEST_F(MainWindowHandlers, startUpLoadsMainWindowAloneAttachesItsHintAndMakesNoS
     EXPECT_EQ(seen, (Lines{"t=0 loadWindow MainWindow modeless", "t=0 nativeHandle MainWindow 图形按钮7 -> " + handle,
                            "t=0 setHoverHint " + handle + " 关闭 false false", "t=0 runMessageLoop 0"}));
     EXPECT_NE(handle, "0");
-    EXPECT_EQ(callsBetween(5000, 6000),
-              (Lines{"t=5000 playSound CloseSound", "t=5000 pause 200", "t=5200 destroyWindow MainWindow",
-                     "t=5200 exitProgram"}));
+    EXPECT_EQ(callsBetween(5000, 6000), (Lines{"t=5000 playSound CloseSound", "t=5000 pause 200",
+                                               "t=5200 destroyWindow MainWindow", "t=5200 exitProgram"}));
     EXPECT_EQ(returnedAt("runMessageLoop 0"), 5200) << "the loop ends when MainWindow goes";
 }
 
@@ -145,8 +180,8 @@ TEST_F(MainWindowHandlers, counterShows349UntilTheFirstTickThenEachNewNumber) {
     closeMainWindowAt(40001);
     run();
     EXPECT_EQ(shown, (std::vector<std::string>{"349", "349", "4711", "4711", "-17", "0", "2147483647"}));
-    EXPECT_EQ(callsBetween(10000, 10001),
-              (Lines{"t=10000 randomInteger", "t=10000 integerToText 4711", "t=10000 setLabelText MainWindow 透明标签2 4711"}));
+    EXPECT_EQ(callsBetween(10000, 10001), (Lines{"t=10000 randomInteger", "t=10000 integerToText 4711",
+                                                 "t=10000 setLabelText MainWindow 透明标签2 4711"}));
     EXPECT_EQ(countCalls("randomInteger"), 4u) << "one number a tick, nothing else";
 }
 

@@ -37,8 +37,8 @@ TEST(ImageButtonState, clicksOnlyForAPressAndAReleaseBothOverTheButton) {
         bool releasedOver;
         bool clicks;
     };
-    for (const Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false},
-                         Case{false, false, false}}) {
+    for (const Case c :
+         {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}, Case{false, false, false}}) {
         ImageButtonState state;
         if (c.pressedOver) {
             state.pointerEntered();

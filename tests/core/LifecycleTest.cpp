@@ -1,7 +1,6 @@
 // The window lifecycle that every platform shares, driven through real handlers on the fake.
 #include "tests/core/ProgramFixture.h"
 
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,14 +57,16 @@ TEST_F(Lifecycle, blocksInputToEveryOtherWindowWhileAModalWindowWaitsAndKeepsThe
     click(2000, MainWindow, "图形按钮3");  // WebTvWindow, modal
     std::vector<bool> enabled;
     check(2500, [&] {
-        for (const WindowId window : {MainWindow, MusicWindow, WebTvWindow}) enabled.push_back(ui.window(window) && ui.window(window)->inputEnabled());
+        for (const WindowId window : {MainWindow, MusicWindow, WebTvWindow})
+            enabled.push_back(ui.window(window) && ui.window(window)->inputEnabled());
     });
     click(3000, MusicWindow, "图形按钮7");
     std::string counter;
     check(10500, [&] { counter = ui.labelText(MainWindow, "透明标签2"); });
     click(11000, WebTvWindow, "图形按钮7");
     check(11500, [&] {
-        for (const WindowId window : {MainWindow, MusicWindow}) enabled.push_back(ui.window(window) && ui.window(window)->inputEnabled());
+        for (const WindowId window : {MainWindow, MusicWindow})
+            enabled.push_back(ui.window(window) && ui.window(window)->inputEnabled());
     });
     click(12000, MusicWindow, "图形按钮7");
     closeMainWindowAt(13000);
@@ -209,7 +210,8 @@ TEST_F(Lifecycle, loadingAnOpenWindowBringsItToTheFrontInsteadOfASecondInstance)
     EXPECT_FALSE(minimized) << "the launch button restores the minimized window";
     EXPECT_EQ(countCalls("loadWindow MusicWindow modeless"), 3u);
     std::size_t created = 0;
-    for (const fake::ServiceCall& call : platform.recorder.calls()) created += call.call.starts_with("nativeHandle MusicWindow");
+    for (const fake::ServiceCall& call : platform.recorder.calls())
+        created += call.call.starts_with("nativeHandle MusicWindow");
     EXPECT_EQ(created, 1u) << "one load, one created";
     EXPECT_EQ(countCalls("playSound ClickSound"), 3u);
 }
@@ -225,13 +227,17 @@ TEST_F(Lifecycle, buildsEveryControlParentFirstRaisesCreatedOnceAndShowsTheWindo
         EXPECT_TRUE(open->shown());
         controls.push_back(open->controls());
     };
-    check(2000, [&] { look(MainWindow); look(WeatherWindow); look(MusicWindow); });
+    check(2000, [&] {
+        look(MainWindow);
+        look(WeatherWindow);
+        look(MusicWindow);
+    });
     click(2100, WeatherWindow, "图形按钮7");
     click(2200, MusicWindow, "图形按钮7");
     click(3000, MainWindow, "图形按钮1");
     check(3500, [&] { look(AppCollectionWindow); });
     const std::pair<std::string_view, WindowId> tiles[] = {
-        {"图形按钮1", WebTvWindow},   {"图形按钮2", QqToolsWindow},     {"图形按钮3", RecipesWindow},
+        {"图形按钮1", WebTvWindow},         {"图形按钮2", QqToolsWindow},     {"图形按钮3", RecipesWindow},
         {"图形按钮4", FunnyPicturesWindow}, {"图形按钮5", OffroadGameWindow}, {"图形按钮6", ZombieGameWindow}};
     std::int64_t time = 4000;
     for (const auto& [tile, window] : tiles) {

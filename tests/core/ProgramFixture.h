@@ -14,7 +14,9 @@ namespace vesmira {
 
 class ProgramTest : public testing::Test {
 protected:
-    void click(std::int64_t time, WindowId window, std::string_view control) { ui.at(time, fake::Click{window, control}); }
+    void click(std::int64_t time, WindowId window, std::string_view control) {
+        ui.at(time, fake::Click{window, control});
+    }
     void check(std::int64_t time, std::function<void()> checks) { ui.at(time, fake::Check{std::move(checks)}); }
     void closeMainWindowAt(std::int64_t time) { click(time, WindowId::MainWindow, "图形按钮7"); }
 
@@ -41,7 +43,8 @@ protected:
     std::vector<std::string> callsBetween(std::int64_t from, std::int64_t to) const {
         std::vector<std::string> lines;
         for (const fake::ServiceCall& call : platform.recorder.calls()) {
-            if (call.began >= from && call.began < to) lines.push_back("t=" + std::to_string(call.began) + " " + call.call);
+            if (call.began >= from && call.began < to)
+                lines.push_back("t=" + std::to_string(call.began) + " " + call.call);
         }
         return lines;
     }
