@@ -9,7 +9,7 @@ build_packages=(
     libgl1-mesa-dri fonts-noto-cjk
 )
 test_packages=(
-    libgtest-dev
+    libgtest-dev libjpeg-dev
 )
 
 packages=("${build_packages[@]}")
