@@ -58,9 +58,9 @@ row small 9 CloseButtonPicture CloseButtonHoverPicture MusicMinimizePicture Musi
 row bars 1 TitleBarPicture BottomEdgePicture
 row edges 2 LeftEdgePicture RightEdgePicture
 
-convert "$work/background.png" "$work/buttons.png" +append "$work/top.png"
-convert "$work/bars.png" "$work/small.png" -background "$ground" -gravity west -append "$work/lower.png"
-convert "$work/lower.png" "$work/edges.png" -background "$ground" -gravity north +append "$work/bottom.png"
+convert "$work/background.png" "$work/buttons.png" "$work/edges.png" -background "$ground" \
+    -gravity north +append "$work/top.png"
+convert "$work/bars.png" "$work/small.png" -background "$ground" -gravity west -append "$work/bottom.png"
 convert "$work/top.png" "$work/tiles.png" "$work/bottom.png" -background "$ground" -gravity west \
     -append +repage "$out"
 echo "$out"
