@@ -11,9 +11,9 @@ namespace vesmira {
 
 std::span<const WindowEntry> windowCatalog() {
     static const std::array<WindowEntry, windowCount> catalog{
-        entries::mainWindow(),          entries::weatherWindow(),     entries::musicWindow(),
+        entries::mainWindow(),          entries::weatherWindow(),       entries::musicWindow(),
         entries::qqToolsWindow(),       entries::funnyPicturesWindow(), entries::recipesWindow(),
-        entries::offroadGameWindow(),   entries::zombieGameWindow(),  entries::webTvWindow(),
+        entries::offroadGameWindow(),   entries::zombieGameWindow(),    entries::webTvWindow(),
         entries::appCollectionWindow(),
     };
     return catalog;

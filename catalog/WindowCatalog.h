@@ -70,7 +70,7 @@ struct Rect {
     std::int32_t top = 0;
     std::int32_t width = 0;
     std::int32_t height = 0;
-    constexpr std::int32_t right() const { return left + width; }    // exclusive
+    constexpr std::int32_t right() const { return left + width; }   // exclusive
     constexpr std::int32_t bottom() const { return top + height; }  // exclusive
 };
 
@@ -113,8 +113,8 @@ struct WebBrowserProps {
 };
 
 // The alternative held says the control's kind.
-using KindProps = std::variant<PictureBoxProps, ImageButtonProps, TransparentLabelProps, TimerProps,
-                               LabelProps, WebBrowserProps>;
+using KindProps =
+    std::variant<PictureBoxProps, ImageButtonProps, TransparentLabelProps, TimerProps, LabelProps, WebBrowserProps>;
 enum class ControlKind : std::uint8_t { PictureBox, ImageButton, TransparentLabel, Timer, Label, WebBrowser };
 
 struct ControlEntry {
@@ -127,7 +127,10 @@ struct ControlEntry {
     std::optional<Binding> binding;
 
     constexpr ControlKind kind() const { return static_cast<ControlKind>(props.index()); }
-    template <class Props> constexpr const Props& as() const { return std::get<Props>(props); }
+    template <class Props>
+    constexpr const Props& as() const {
+        return std::get<Props>(props);
+    }
 };
 
 struct WindowEntry {

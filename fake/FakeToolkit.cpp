@@ -161,10 +161,12 @@ void FakeToolkit::perform(const Input& input) {
         FakeWindow* window = target(press->window);
         const auto index = catalogEntry(press->window).indexOf(press->control);
         assert(index && "scripted presses name controls of the catalog");
-        if (window) window->events().leftButtonDown({press->window, window->instance(), *index}, press->x, press->y,
-                                                    press->keyState);
+        if (window)
+            window->events().leftButtonDown({press->window, window->instance(), *index}, press->x, press->y,
+                                            press->keyState);
     } else if (const auto* request = std::get_if<CloseRequest>(&input)) {
-        if (FakeWindow* window = target(request->window)) window->events().closeRequested(request->window, window->instance());
+        if (FakeWindow* window = target(request->window))
+            window->events().closeRequested(request->window, window->instance());
     } else {
         std::get<Check>(input).run();
     }

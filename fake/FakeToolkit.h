@@ -20,7 +20,7 @@ namespace vesmira::fake {
 struct FakeControl {
     std::size_t index = 0;
     std::optional<std::size_t> parent;
-    std::string text;        // a label's text as shown now
+    std::string text;         // a label's text as shown now
     std::int32_t handle = 0;  // an ImageButton's native handle
 };
 
@@ -33,7 +33,10 @@ public:
 
     void addControl(std::size_t index, std::optional<std::size_t> parent) override;
     void show() override { shown_ = true; }
-    void bringToFront() override { ++broughtToFront_; minimized_ = false; }
+    void bringToFront() override {
+        ++broughtToFront_;
+        minimized_ = false;
+    }
     void minimize() override { minimized_ = true; }
     void setInputEnabled(bool enabled) override { inputEnabled_ = enabled; }
     std::int32_t nativeHandle(std::size_t button) override;

@@ -19,7 +19,8 @@ std::string yesNo(bool value) { return value ? "true" : "false"; }
 
 }  // namespace
 
-template <class Call> auto RecordingServices::record(std::string description, Call&& call) {
+template <class Call>
+auto RecordingServices::record(std::string description, Call&& call) {
     const std::size_t at = calls_.size();
     calls_.push_back({clock_.now(), clock_.now(), std::move(description)});
     if constexpr (std::is_void_v<decltype(call())>) {
@@ -47,7 +48,8 @@ void RecordingServices::pause(std::int32_t milliseconds) {
 }
 
 void RecordingServices::loadWindow(WindowId window, bool modal) {
-    record("loadWindow " + nameOf(window) + (modal ? " modal" : " modeless"), [&] { inner_.loadWindow(window, modal); });
+    record("loadWindow " + nameOf(window) + (modal ? " modal" : " modeless"),
+           [&] { inner_.loadWindow(window, modal); });
 }
 
 void RecordingServices::destroyWindow(WindowId window) {
@@ -60,7 +62,9 @@ void RecordingServices::setDisplayState(WindowId window, std::int32_t state) {
 }
 
 std::int32_t RecordingServices::nativeHandle(ControlRef button) {
-    return record("nativeHandle " + nameOf(button), [&] { return inner_.nativeHandle(button); });
+    const std::int32_t handle = record("nativeHandle " + nameOf(button), [&] { return inner_.nativeHandle(button); });
+    calls_.back().call += " -> " + std::to_string(handle);
+    return handle;
 }
 
 void RecordingServices::setHoverHint(std::int32_t handle, std::string_view text, bool balloon, bool alwaysShown) {

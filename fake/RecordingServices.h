@@ -13,7 +13,9 @@ namespace vesmira::fake {
 struct ServiceCall {
     std::int64_t began;
     std::int64_t returned;
-    std::string call;  // "playSound ClickSound", "pause 200", "loadWindow MusicWindow modeless", ...
+    // "playSound ClickSound", "pause 200", "loadWindow MusicWindow modeless",
+    // "nativeHandle MusicWindow 图形按钮7 -> 4101" (with what it returned), ...
+    std::string call;
 };
 
 class RecordingServices final : public RuntimeServices {
@@ -38,7 +40,8 @@ public:
     void exitProgram() override;
 
 private:
-    template <class Call> auto record(std::string description, Call&& call);
+    template <class Call>
+    auto record(std::string description, Call&& call);
 
     RuntimeServices& inner_;
     const FakeToolkit& clock_;

@@ -6,6 +6,12 @@
 # Usage: tools/render-assets.sh [picture name ...]   (no names: everything)
 set -eu
 
+for tool in rsvg-convert convert identify icotool fc-match; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing: apt-get install librsvg2-bin imagemagick icoutils fontconfig" >&2; exit 1; }
+done
+fc-match -f '%{family}' 'Noto Sans CJK SC' | grep -q 'Noto Sans CJK' ||
+    { echo "the Noto CJK fonts are missing: apt-get install fonts-noto-cjk" >&2; exit 1; }
+
 root=$(cd "$(dirname "$0")/.." && pwd)
 pictures="$root/assets/pictures"
 icons="$root/assets/icons"

@@ -48,4 +48,12 @@ Rect visibleRect(const WindowEntry& entry, std::size_t control) {
     return visible;
 }
 
+std::optional<std::size_t> topmostControlAt(const WindowEntry& entry, std::int32_t x, std::int32_t y) {
+    const std::vector<std::size_t> order = buildOrder(entry);
+    for (auto control = order.rbegin(); control != order.rend(); ++control) {
+        if (entry.controls[*control].visible && contains(visibleRect(entry, *control), x, y)) return *control;
+    }
+    return std::nullopt;
+}
+
 }  // namespace vesmira

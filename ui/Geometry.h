@@ -5,6 +5,7 @@
 #include "catalog/WindowCatalog.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace vesmira {
@@ -19,6 +20,10 @@ Rect windowRect(const WindowEntry& entry, std::size_t control);
 // The part of the control that shows: cut at every ancestor's edges and at the window's.
 // Empty (zero width or height) where nothing of it shows.
 Rect visibleRect(const WindowEntry& entry, std::size_t control);
+
+// The topmost shown control at a window point, as painting in build order leaves it; nullopt
+// where no control shows there. A Timer is never shown.
+std::optional<std::size_t> topmostControlAt(const WindowEntry& entry, std::int32_t x, std::int32_t y);
 
 Rect intersect(const Rect& a, const Rect& b);
 constexpr bool isEmpty(const Rect& r) { return r.width <= 0 || r.height <= 0; }

@@ -24,8 +24,6 @@ SoundData closeSound() { return embedded("sounds/CloseSound.wav"); }
 Bytes programIconData() { return embedded("icons/ProgramIcon.ico"); }
 Bytes greenArrowCursorData() { return embedded("icons/GreenArrowCursor.cur"); }
 
-Bytes pictureData(Picture picture) {
-    return embedded("pictures/" + std::string(pictureInfo(picture).name) + ".jpg");
-}
+Bytes pictureData(Picture picture) { return embedded("pictures/" + std::string(pictureInfo(picture).name) + ".jpg"); }
 
 }  // namespace vesmira

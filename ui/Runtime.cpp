@@ -24,8 +24,8 @@ void Runtime::loadWindow(WindowId window, bool modal) {
     const WindowEntry& entry = catalogEntry(window);
     const std::uint32_t instance = nextInstance_++;
     bool modalWaitOver = false;
-    auto& loaded = slot(window).emplace(LoadedWindow{instance, toolkit_.makeWindow(entry, instance, *this),
-                                                     modal ? &modalWaitOver : nullptr});
+    auto& loaded = slot(window).emplace(
+        LoadedWindow{instance, toolkit_.makeWindow(entry, instance, *this), modal ? &modalWaitOver : nullptr});
     for (const std::size_t control : buildOrder(entry)) loaded.native->addControl(control, entry.parentIndex(control));
     if (modal) modalWaits_.push_back(window);
     updateInputEnabled();
@@ -71,7 +71,8 @@ std::string Runtime::integerToText(std::int32_t value) { return std::to_string(v
 void Runtime::setLabelText(ControlRef label, std::string_view text) {
     auto& loaded = slot(label.window);
     const auto index = catalogEntry(label.window).indexOf(label.name);
-    if (!loaded || !index || catalogEntry(label.window).controls[*index].kind() != ControlKind::TransparentLabel) return;
+    if (!loaded || !index || catalogEntry(label.window).controls[*index].kind() != ControlKind::TransparentLabel)
+        return;
     loaded->native->setLabelText(*index, text);
 }
 

@@ -37,8 +37,7 @@ public:
     // The native window of a loaded ImageButton as a 32-bit integer; 0 where there is none.
     virtual std::int32_t nativeHandle(ControlRef button) = 0;
     // The text shows while the pointer rests over that native window, as long as it exists.
-    virtual void setHoverHint(std::int32_t handle, std::string_view text, bool balloon,
-                              bool alwaysShown) = 0;
+    virtual void setHoverHint(std::int32_t handle, std::string_view text, bool balloon, bool alwaysShown) = 0;
     virtual std::int32_t randomInteger() = 0;
     virtual std::string integerToText(std::int32_t value) = 0;
     // The label keeps its own copy of the text.

@@ -13,9 +13,7 @@ RuntimeServices& services() {
     return *installed;
 }
 
-ServicesInstallation::ServicesInstallation(RuntimeServices& services) : previous_(installed) {
-    installed = &services;
-}
+ServicesInstallation::ServicesInstallation(RuntimeServices& services) : previous_(installed) { installed = &services; }
 
 ServicesInstallation::~ServicesInstallation() { installed = previous_; }
 

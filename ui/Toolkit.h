@@ -26,8 +26,7 @@ class ToolkitEvents {
 public:
     // A press over an ImageButton was released over it.
     virtual void clicked(ControlAddress button) = 0;
-    virtual void leftButtonDown(ControlAddress box, std::int32_t x, std::int32_t y,
-                                std::int32_t keyState) = 0;
+    virtual void leftButtonDown(ControlAddress box, std::int32_t x, std::int32_t y, std::int32_t keyState) = 0;
     virtual void tick(ControlAddress timer) = 0;
     // The system asked to close the window (not a close button).
     virtual void closeRequested(WindowId window, std::uint32_t instance) = 0;

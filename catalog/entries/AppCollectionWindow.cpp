@@ -1,7 +1,7 @@
 // AppCollectionWindow: the white panel of six launch tiles, each captioned below.
+#include "launcher/AppCollectionWindow.h"
 #include "catalog/EntryBuilders.h"
 #include "catalog/entries/Entries.h"
-#include "launcher/AppCollectionWindow.h"
 
 namespace vesmira::entries {
 namespace {
@@ -38,7 +38,8 @@ constexpr ControlEntry controls[] = {
     imageButton("图形按钮2", window, {101, 26, 71, 73}, greenArrow,
                 {QqTilePicture, QqTileHoverPicture, QqTilePressedPicture},
                 on(clicked, HANDLER(AppCollectionWindow::onQqClicked))),
-    imageButton("图形按钮1", window, {16, 25, 71, 73}, greenArrow, {TvTilePicture, TvTileHoverPicture, TvTilePressedPicture},
+    imageButton("图形按钮1", window, {16, 25, 71, 73}, greenArrow,
+                {TvTilePicture, TvTileHoverPicture, TvTilePressedPicture},
                 on(clicked, HANDLER(AppCollectionWindow::onTvClicked))),
 };
 

@@ -1,9 +1,9 @@
 // The five application page windows that AppCollectionWindow's tiles open, built alike: a framed
 // window over one page of the web-application platform.
+#include "pages/AppPageWindows.h"
 #include "catalog/BuildSettings.h"
 #include "catalog/EntryBuilders.h"
 #include "catalog/entries/Entries.h"
-#include "pages/AppPageWindows.h"
 
 namespace vesmira::entries {
 namespace {
@@ -72,14 +72,22 @@ constexpr ControlEntry zombieGameControls[] = {
 constexpr WindowEntry appPage(WindowId id, std::string_view name, std::int32_t width, std::int32_t height,
                               bool onOffSetting, std::optional<Binding> created,
                               std::span<const ControlEntry> controls) {
-    return {.id = id, .name = name, .width = width, .height = height, .caption = "", .icon = Icon::none,
-            .background = defaultColour, .onOffSetting = onOffSetting, .created = created, .controls = controls};
+    return {.id = id,
+            .name = name,
+            .width = width,
+            .height = height,
+            .caption = "",
+            .icon = Icon::none,
+            .background = defaultColour,
+            .onOffSetting = onOffSetting,
+            .created = created,
+            .controls = controls};
 }
 
 constexpr WindowEntry qqTools = appPage(WindowId::QqToolsWindow, "QqToolsWindow", 561, 477, true,
                                         on(created, HANDLER(QqToolsWindow::onCreated)), qqToolsControls);
-constexpr WindowEntry funnyPictures = appPage(WindowId::FunnyPicturesWindow, "FunnyPicturesWindow", 569, 555, true,
-                                              unbound, funnyPicturesControls);
+constexpr WindowEntry funnyPictures =
+    appPage(WindowId::FunnyPicturesWindow, "FunnyPicturesWindow", 569, 555, true, unbound, funnyPicturesControls);
 constexpr WindowEntry recipes =
     appPage(WindowId::RecipesWindow, "RecipesWindow", 563, 517, false, unbound, recipesControls);
 constexpr WindowEntry offroadGame =

@@ -1,8 +1,8 @@
 // MainWindow: the launcher panel. Its background holds every other control.
+#include "launcher/MainWindow.h"
 #include "catalog/BuildSettings.h"
 #include "catalog/EntryBuilders.h"
 #include "catalog/entries/Entries.h"
-#include "launcher/MainWindow.h"
 
 namespace vesmira::entries {
 namespace {
@@ -25,8 +25,8 @@ constexpr ControlEntry controls[] = {
     transparentLabel("透明标签1", "图片框1", {67, 85, 282, 24}, labelFont, captionRow),
     imageButton("图形按钮7", "图片框1", {366, 2, 31, 26}, greenArrow, closeButtonPictures,
                 on(clicked, HANDLER(MainWindow::onCloseClicked))),
-    imageButton("图形按钮4", "图片框1", {273, 31, 71, 54}, greenArrow, {WeatherButtonPicture, WeatherButtonHoverPicture},
-                on(clicked, HANDLER(MainWindow::onWeatherClicked))),
+    imageButton("图形按钮4", "图片框1", {273, 31, 71, 54}, greenArrow,
+                {WeatherButtonPicture, WeatherButtonHoverPicture}, on(clicked, HANDLER(MainWindow::onWeatherClicked))),
     imageButton("图形按钮3", "图片框1", {199, 31, 71, 54}, greenArrow, {TvButtonPicture, TvButtonHoverPicture},
                 on(clicked, HANDLER(MainWindow::onTvClicked))),
     imageButton("图形按钮2", "图片框1", {126, 31, 71, 54}, greenArrow, {MusicButtonPicture, MusicButtonHoverPicture},

@@ -1,8 +1,8 @@
 // MusicWindow: the music-radio page, with the "音乐FM" logo and a minimize button over it.
+#include "pages/MusicWindow.h"
 #include "catalog/BuildSettings.h"
 #include "catalog/EntryBuilders.h"
 #include "catalog/entries/Entries.h"
-#include "pages/MusicWindow.h"
 
 namespace vesmira::entries {
 namespace {

@@ -1,9 +1,9 @@
 // WeatherWindow: a region of the weather-forecast page. Its title label lies on the window, so
 // it reaches below the title bar over the page.
+#include "pages/WeatherWindow.h"
 #include "catalog/BuildSettings.h"
 #include "catalog/EntryBuilders.h"
 #include "catalog/entries/Entries.h"
-#include "pages/WeatherWindow.h"
 
 namespace vesmira::entries {
 namespace {

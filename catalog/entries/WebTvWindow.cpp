@@ -1,8 +1,8 @@
 // WebTvWindow: the web-television application, with a minimize button over the page.
+#include "pages/WebTvWindow.h"
 #include "catalog/BuildSettings.h"
 #include "catalog/EntryBuilders.h"
 #include "catalog/entries/Entries.h"
-#include "pages/WebTvWindow.h"
 
 namespace vesmira::entries {
 namespace {
