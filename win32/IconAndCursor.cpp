@@ -10,7 +10,8 @@ namespace vesmira::win32 {
 namespace {
 
 std::uint16_t word(Bytes data, std::size_t at) {
-    return static_cast<std::uint16_t>(std::to_integer<unsigned>(data[at]) | std::to_integer<unsigned>(data[at + 1]) << 8);
+    return static_cast<std::uint16_t>(std::to_integer<unsigned>(data[at]) | std::to_integer<unsigned>(data[at + 1])
+                                                                                << 8);
 }
 std::uint32_t dword(Bytes data, std::size_t at) { return word(data, at) | std::uint32_t{word(data, at + 2)} << 16; }
 

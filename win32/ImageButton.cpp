@@ -56,56 +56,60 @@ bool ImageButton::pointerInside(LPARAM lParam) const {
 
 LRESULT ImageButton::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT: paint(); return 0;
-    case WM_MOUSEMOVE: {
-        const bool inside = pointerInside(lParam);
-        if (!tracking_ && inside) {
-            TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, button_, 0};
-            tracking_ = TrackMouseEvent(&leave);
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            paint();
+            return 0;
+        case WM_MOUSEMOVE: {
+            const bool inside = pointerInside(lParam);
+            if (!tracking_ && inside) {
+                TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, button_, 0};
+                tracking_ = TrackMouseEvent(&leave);
+            }
+            if (inside != state_.isOver()) {
+                inside ? state_.pointerEntered() : state_.pointerLeft();
+                InvalidateRect(button_, nullptr, FALSE);
+            }
+            return 0;
         }
-        if (inside != state_.isOver()) {
-            inside ? state_.pointerEntered() : state_.pointerLeft();
+        case WM_MOUSELEAVE:
+            tracking_ = false;
+            if (state_.isOver() && GetCapture() != button_) {
+                state_.pointerLeft();
+                InvalidateRect(button_, nullptr, FALSE);
+            }
+            return 0;
+        case WM_LBUTTONDOWN:
+            state_.pointerEntered();
+            state_.leftButtonPressed();
+            SetCapture(button_);
             InvalidateRect(button_, nullptr, FALSE);
-        }
-        return 0;
-    }
-    case WM_MOUSELEAVE:
-        tracking_ = false;
-        if (state_.isOver() && GetCapture() != button_) {
-            state_.pointerLeft();
+            return 0;
+        case WM_LBUTTONUP: {
+            if (!state_.isHeld()) return 0;
+            const bool click = state_.leftButtonReleased(pointerInside(lParam));
+            if (GetCapture() == button_) ReleaseCapture();
             InvalidateRect(button_, nullptr, FALSE);
+            // The handler may destroy this button's window and this object with it: nothing after.
+            if (click) owner_.events().clicked(owner_.address(index_));
+            return 0;
         }
-        return 0;
-    case WM_LBUTTONDOWN:
-        state_.pointerEntered();
-        state_.leftButtonPressed();
-        SetCapture(button_);
-        InvalidateRect(button_, nullptr, FALSE);
-        return 0;
-    case WM_LBUTTONUP: {
-        if (!state_.isHeld()) return 0;
-        const bool click = state_.leftButtonReleased(pointerInside(lParam));
-        if (GetCapture() == button_) ReleaseCapture();
-        InvalidateRect(button_, nullptr, FALSE);
-        // The handler may destroy this button's window and this object with it: nothing after.
-        if (click) owner_.events().clicked(owner_.address(index_));
-        return 0;
-    }
-    case WM_CAPTURECHANGED:
-        if (state_.isHeld()) {  // the system took the pointer away: the press comes to nothing
-            state_.leftButtonReleased(false);
-            InvalidateRect(button_, nullptr, FALSE);
-        }
-        return 0;
-    case WM_SETCURSOR:
-        if (LOWORD(lParam) == HTCLIENT) {
-            HCURSOR green = owner_.toolkit().greenArrowCursor();
-            SetCursor(entry_.cursor == Cursor::greenArrow && green ? green : LoadCursorW(nullptr, IDC_ARROW));
-            return TRUE;
-        }
-        break;
-    default: break;
+        case WM_CAPTURECHANGED:
+            if (state_.isHeld()) {  // the system took the pointer away: the press comes to nothing
+                state_.leftButtonReleased(false);
+                InvalidateRect(button_, nullptr, FALSE);
+            }
+            return 0;
+        case WM_SETCURSOR:
+            if (LOWORD(lParam) == HTCLIENT) {
+                HCURSOR green = owner_.toolkit().greenArrowCursor();
+                SetCursor(entry_.cursor == Cursor::greenArrow && green ? green : LoadCursorW(nullptr, IDC_ARROW));
+                return TRUE;
+            }
+            break;
+        default:
+            break;
     }
     return DefWindowProcW(button_, message, wParam, lParam);
 }

@@ -13,7 +13,8 @@ class Win32Window;
 class ImageButton {
 public:
     // `rect` is the button in window coordinates, `visible` the part of it that shows.
-    ImageButton(Win32Window& owner, std::size_t index, const ControlEntry& entry, const Rect& rect, const Rect& visible);
+    ImageButton(Win32Window& owner, std::size_t index, const ControlEntry& entry, const Rect& rect,
+                const Rect& visible);
     // Leaves the native window to go with its parent; from now on it only does the defaults.
     ~ImageButton();
     ImageButton(const ImageButton&) = delete;

@@ -20,7 +20,8 @@ IPicture* decode(Bytes data) {
 }
 
 // Copies from the bitmap through a memory DC; `draw` receives that DC.
-template <class Draw> void withBitmap(HDC dc, HBITMAP bitmap, Draw draw) {
+template <class Draw>
+void withBitmap(HDC dc, HBITMAP bitmap, Draw draw) {
     HDC source = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(source, bitmap);
     draw(source);

@@ -7,9 +7,9 @@ namespace vesmira::win32 {
 // The tooltip subclasses the tool's window to see the pointer, and copies the text.
 // TTS_ALWAYSTIP: the hint shows whether or not the window is active.
 HWND makeHoverHint(HWND owner, HWND tool, const std::wstring& text, HINSTANCE instance) {
-    HWND hint = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance,
-                                nullptr);
+    HWND hint =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance, nullptr);
     if (!hint) return nullptr;
     TTTOOLINFOW info{};
     info.cbSize = TTTOOLINFOW_V2_SIZE;  // understood by every version of the common controls

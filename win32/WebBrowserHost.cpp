@@ -221,9 +221,9 @@ void WebBrowserHost::registerClass(HINSTANCE instance) {
 std::unique_ptr<WebBrowserHost> WebBrowserHost::create(HWND parent, HINSTANCE instance, const RECT& rect, HRGN shape,
                                                        const std::wstring& address, HCURSOR cursor) {
     std::unique_ptr<WebBrowserHost> host(new WebBrowserHost);
-    host->host_ = CreateWindowExW(0, hostClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                                  rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, parent, nullptr,
-                                  instance, nullptr);
+    host->host_ =
+        CreateWindowExW(0, hostClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rect.left,
+                        rect.top, rect.right - rect.left, rect.bottom - rect.top, parent, nullptr, instance, nullptr);
     if (!host->host_) {
         DeleteObject(shape);
         return nullptr;

@@ -19,7 +19,7 @@ constexpr UINT wakeMessage = WM_APP + 2;
 // Messages that a pause dispatches: everything but keyboard and mouse input, which stays queued
 // until the handler that paused has ended. Painting, timers and posted messages go on.
 constexpr UINT nonInputRanges[][2] = {
-    {0x0000, WM_NCMOUSEMOVE - 1},       // up to the non-client mouse messages
+    {0x0000, WM_NCMOUSEMOVE - 1},  // up to the non-client mouse messages
     {WM_NCXBUTTONDBLCLK + 1, WM_KEYFIRST - 1},
     {WM_KEYLAST + 1, WM_MOUSEFIRST - 1},  // WM_TIMER among them
     {WM_MOUSELAST + 1, 0xFFFF},
@@ -40,7 +40,8 @@ Win32Toolkit::Win32Toolkit(HINSTANCE instance)
     messages.hInstance = instance;
     messages.lpszClassName = messageWindowClass;
     RegisterClassExW(&messages);
-    messageWindow_ = CreateWindowExW(0, messageWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
+    messageWindow_ =
+        CreateWindowExW(0, messageWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
 
     Win32Window::registerClass(instance);
     ImageButton::registerClass(instance);
@@ -111,9 +112,7 @@ void Win32Toolkit::setHoverHint(std::int32_t handle, std::string_view text) {
 }
 
 // Whole numbers from 0 to 32767, like the C library's rand().
-std::int32_t Win32Toolkit::randomInteger() {
-    return std::uniform_int_distribution<std::int32_t>(0, 32767)(random_);
-}
+std::int32_t Win32Toolkit::randomInteger() { return std::uniform_int_distribution<std::int32_t>(0, 32767)(random_); }
 
 void Win32Toolkit::exitProgram() { ExitProcess(0); }
 

@@ -80,20 +80,27 @@ void Win32Window::addControl(std::size_t index, std::optional<std::size_t>) {
     const ControlEntry& entry = entry_.controls[index];
     Control control{index, windowRect(entry_, index), visibleRect(entry_, index), {}, nullptr};
     switch (entry.kind()) {
-    case ControlKind::TransparentLabel: control.text = toWide(entry.as<TransparentLabelProps>().text); break;
-    case ControlKind::Label: control.text = toWide(entry.as<LabelProps>().text); break;
-    case ControlKind::ImageButton:
-        control.button = std::make_unique<ImageButton>(*this, index, entry, control.rect, control.visible);
-        break;
-    case ControlKind::Timer:
-        timers_.push_back(SetTimer(window_, index + 1, static_cast<UINT>(entry.as<TimerProps>().intervalMs), nullptr));
-        break;
-    case ControlKind::WebBrowser:
-        browser_ = WebBrowserHost::create(window_, toolkit_.instance(), toRECT(control.rect), browserShape(index),
-                                          toWide(entry.as<WebBrowserProps>().address),
-                                          entry.cursor == Cursor::greenArrow ? toolkit_.greenArrowCursor() : nullptr);
-        break;
-    case ControlKind::PictureBox: break;
+        case ControlKind::TransparentLabel:
+            control.text = toWide(entry.as<TransparentLabelProps>().text);
+            break;
+        case ControlKind::Label:
+            control.text = toWide(entry.as<LabelProps>().text);
+            break;
+        case ControlKind::ImageButton:
+            control.button = std::make_unique<ImageButton>(*this, index, entry, control.rect, control.visible);
+            break;
+        case ControlKind::Timer:
+            timers_.push_back(
+                SetTimer(window_, index + 1, static_cast<UINT>(entry.as<TimerProps>().intervalMs), nullptr));
+            break;
+        case ControlKind::WebBrowser:
+            browser_ =
+                WebBrowserHost::create(window_, toolkit_.instance(), toRECT(control.rect), browserShape(index),
+                                       toWide(entry.as<WebBrowserProps>().address),
+                                       entry.cursor == Cursor::greenArrow ? toolkit_.greenArrowCursor() : nullptr);
+            break;
+        case ControlKind::PictureBox:
+            break;
     }
     controls_.push_back(std::move(control));
 }
@@ -137,9 +144,8 @@ void Win32Window::setLabelText(std::size_t label, std::string_view text) {
 }
 
 void Win32Window::attachHint(HWND button, const std::wstring& text) {
-    const bool ours = std::ranges::any_of(controls_, [&](const Control& control) {
-        return control.button && control.button->handle() == button;
-    });
+    const bool ours = std::ranges::any_of(
+        controls_, [&](const Control& control) { return control.button && control.button->handle() == button; });
     if (!ours) return;
     if (HWND hint = makeHoverHint(window_, button, text, toolkit_.instance())) hints_.push_back(hint);
 }
@@ -166,32 +172,40 @@ LRESULT CALLBACK Win32Window::windowProc(HWND window, UINT message, WPARAM wPara
 // The event calls come last: their handlers may destroy this window.
 LRESULT Win32Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT: paint(); return 0;
-    case WM_CLOSE: events_.closeRequested(entry_.id, instance_); return 0;
-    case WM_TIMER: events_.tick(address(static_cast<std::size_t>(wParam) - 1)); return 0;
-    case WM_LBUTTONDOWN: {
-        const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-        const Control* control = controlAt(point);
-        if (control && entry_.controls[control->index].kind() == ControlKind::PictureBox) {
-            events_.leftButtonDown(address(control->index), point.x - control->rect.left, point.y - control->rect.top,
-                                   static_cast<std::int32_t>(wParam));
-        }
-        return 0;
-    }
-    case WM_SETCURSOR:
-        if (reinterpret_cast<HWND>(wParam) == window_ && LOWORD(lParam) == HTCLIENT) {
-            POINT point{};
-            GetCursorPos(&point);
-            ScreenToClient(window_, &point);
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            paint();
+            return 0;
+        case WM_CLOSE:
+            events_.closeRequested(entry_.id, instance_);
+            return 0;
+        case WM_TIMER:
+            events_.tick(address(static_cast<std::size_t>(wParam) - 1));
+            return 0;
+        case WM_LBUTTONDOWN: {
+            const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
             const Control* control = controlAt(point);
-            const bool green = control && entry_.controls[control->index].cursor == Cursor::greenArrow;
-            SetCursor(green && toolkit_.greenArrowCursor() ? toolkit_.greenArrowCursor()
-                                                           : LoadCursorW(nullptr, IDC_ARROW));
-            return TRUE;
+            if (control && entry_.controls[control->index].kind() == ControlKind::PictureBox) {
+                events_.leftButtonDown(address(control->index), point.x - control->rect.left,
+                                       point.y - control->rect.top, static_cast<std::int32_t>(wParam));
+            }
+            return 0;
         }
-        break;
-    default: break;
+        case WM_SETCURSOR:
+            if (reinterpret_cast<HWND>(wParam) == window_ && LOWORD(lParam) == HTCLIENT) {
+                POINT point{};
+                GetCursorPos(&point);
+                ScreenToClient(window_, &point);
+                const Control* control = controlAt(point);
+                const bool green = control && entry_.controls[control->index].cursor == Cursor::greenArrow;
+                SetCursor(green && toolkit_.greenArrowCursor() ? toolkit_.greenArrowCursor()
+                                                               : LoadCursorW(nullptr, IDC_ARROW));
+                return TRUE;
+            }
+            break;
+        default:
+            break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }
@@ -235,34 +249,35 @@ void Win32Window::paintFrom(HDC dc, std::size_t first, const Rect& area) {
 void Win32Window::paintControl(HDC dc, const Control& control) {
     const ControlEntry& entry = entry_.controls[control.index];
     switch (entry.kind()) {
-    case ControlKind::PictureBox: {
-        const auto& box = entry.as<PictureBoxProps>();
-        if (box.mode == PictureMode::ownSize) {
-            toolkit_.pictures().drawOwnSize(dc, box.picture, control.rect.left, control.rect.top);
-        } else {
-            toolkit_.pictures().drawStretched(dc, box.picture, toRECT(control.rect));
+        case ControlKind::PictureBox: {
+            const auto& box = entry.as<PictureBoxProps>();
+            if (box.mode == PictureMode::ownSize) {
+                toolkit_.pictures().drawOwnSize(dc, box.picture, control.rect.left, control.rect.top);
+            } else {
+                toolkit_.pictures().drawStretched(dc, box.picture, toRECT(control.rect));
+            }
+            break;
         }
-        break;
-    }
-    case ControlKind::TransparentLabel:
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, RGB(0, 0, 0));
-        drawLine(dc, toolkit_.fonts().font(*entry.as<TransparentLabelProps>().font), control.text, control.rect);
-        break;
-    case ControlKind::Label: {
-        const auto& label = entry.as<LabelProps>();
-        HBRUSH ground = CreateSolidBrush(colourOr(label.backgroundColour, GetSysColor(COLOR_BTNFACE)));
-        const RECT box = toRECT(control.rect);
-        FillRect(dc, &box, ground);
-        DeleteObject(ground);
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, colourOr(label.textColour, RGB(0, 0, 0)));
-        drawLine(dc, toolkit_.fonts().font(*label.font), control.text, control.rect);
-        break;
-    }
-    case ControlKind::ImageButton:
-    case ControlKind::Timer:
-    case ControlKind::WebBrowser: break;  // child windows, or nothing to draw
+        case ControlKind::TransparentLabel:
+            SetBkMode(dc, TRANSPARENT);
+            SetTextColor(dc, RGB(0, 0, 0));
+            drawLine(dc, toolkit_.fonts().font(*entry.as<TransparentLabelProps>().font), control.text, control.rect);
+            break;
+        case ControlKind::Label: {
+            const auto& label = entry.as<LabelProps>();
+            HBRUSH ground = CreateSolidBrush(colourOr(label.backgroundColour, GetSysColor(COLOR_BTNFACE)));
+            const RECT box = toRECT(control.rect);
+            FillRect(dc, &box, ground);
+            DeleteObject(ground);
+            SetBkMode(dc, TRANSPARENT);
+            SetTextColor(dc, colourOr(label.textColour, RGB(0, 0, 0)));
+            drawLine(dc, toolkit_.fonts().font(*label.font), control.text, control.rect);
+            break;
+        }
+        case ControlKind::ImageButton:
+        case ControlKind::Timer:
+        case ControlKind::WebBrowser:
+            break;  // child windows, or nothing to draw
     }
 }
 

@@ -158,7 +158,8 @@ TEST_F(WindowsProgram, OnlyAPressAndReleaseOverTheButtonClicks) {
     std::this_thread::sleep_for(200ms);
     stage->press();
     EXPECT_TRUE(Session::waitFor(
-        [&] { return matchControlPicture(WindowId::MainWindow, "图形按钮4", "WeatherButtonHoverPicture") > 0.97; }, 3s));
+        [&] { return matchControlPicture(WindowId::MainWindow, "图形按钮4", "WeatherButtonHoverPicture") > 0.97; },
+        3s));
     stage->moveTo(screenX(200), screenY(200));
     std::this_thread::sleep_for(200ms);
     stage->release();
@@ -172,7 +173,6 @@ TEST_F(WindowsProgram, OnlyAPressAndReleaseOverTheButtonClicks) {
     std::this_thread::sleep_for(1500ms);
     EXPECT_FALSE(isOpen(WindowId::WeatherWindow));
 }
-
 
 // The tiles have pressed pictures; the captions below lie over the tiles' lowest rows and let
 // each of the tile's pictures show through.
@@ -193,10 +193,12 @@ TEST_F(WindowsProgram, TilesShowHoverAndPressedPicturesUnderTheirCaptions) {
     EXPECT_TRUE(rowsUnderCaptionShow("TvTilePicture"));
 
     hover(apps, "图形按钮1");
-    EXPECT_TRUE(Session::waitFor([&] { return matchControlPicture(apps, "图形按钮1", "TvTileHoverPicture") > 0.97; }, 3s));
+    EXPECT_TRUE(
+        Session::waitFor([&] { return matchControlPicture(apps, "图形按钮1", "TvTileHoverPicture") > 0.97; }, 3s));
     EXPECT_TRUE(rowsUnderCaptionShow("TvTileHoverPicture"));
     stage->press();
-    EXPECT_TRUE(Session::waitFor([&] { return matchControlPicture(apps, "图形按钮1", "TvTilePressedPicture") > 0.97; }, 3s));
+    EXPECT_TRUE(
+        Session::waitFor([&] { return matchControlPicture(apps, "图形按钮1", "TvTilePressedPicture") > 0.97; }, 3s));
     EXPECT_TRUE(rowsUnderCaptionShow("TvTilePressedPicture"));
     stage->moveTo(screenX(140), screenY(205));  // off every tile: no click
     std::this_thread::sleep_for(200ms);
@@ -211,7 +213,6 @@ TEST_F(WindowsProgram, TilesShowHoverAndPressedPicturesUnderTheirCaptions) {
     const Rgb pastEdge = stage->pixel(screenX(funny.right()), screenY(funny.top + 30));
     EXPECT_TRUE(near(pastEdge, Rgb{255, 255, 255}, 4)) << pastEdge;
 }
-
 
 // The browser cannot render here: no dialog comes up, the frame is drawn over where the page
 // would be, and the window's buttons work.
@@ -245,7 +246,6 @@ TEST_F(WindowsProgram, PageWindowFrameShowsOverAQuietBrowser) {
     EXPECT_TRUE(stage->waitForMinimizeRequest(entryOf(music).width, entryOf(music).height, 5s, false));
     EXPECT_EQ(stage->waitForExit(300ms), std::nullopt);
 }
-
 
 }  // namespace
 }  // namespace vesmira::wine

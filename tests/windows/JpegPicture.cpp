@@ -1,7 +1,7 @@
 #include "JpegPicture.h"
 
-#include <cstdio>
 #include <jpeglib.h>
+#include <cstdio>
 #include <map>
 #include <stdexcept>
 
@@ -26,7 +26,8 @@ Picture loadPicture(const std::string& name) {
     while (info.output_scanline < info.output_height) {
         unsigned char* rows[] = {row.data()};
         jpeg_read_scanlines(&info, rows, 1);
-        for (std::size_t x = 0; x < info.output_width; ++x) picture.pixels.push_back({row[x * 3], row[x * 3 + 1], row[x * 3 + 2]});
+        for (std::size_t x = 0; x < info.output_width; ++x)
+            picture.pixels.push_back({row[x * 3], row[x * 3 + 1], row[x * 3 + 2]});
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);

@@ -51,7 +51,6 @@ TEST_F(WindowsProgram, ModalLoadsNestAndUnwindInOrder) {
     EXPECT_TRUE(waitOpen(WindowId::WeatherWindow));
 }
 
-
 // Every close button, visited in turn: only those of MainWindow, MusicWindow and QqToolsWindow
 // show the hint. Page windows but two open from AppCollectionWindow.
 TEST_F(WindowsProgram, HintShowsOnExactlyTheThreeCloseButtonsThatHaveIt) {
@@ -102,7 +101,8 @@ TEST_F(WindowsProgram, InputDuringAPauseWaitsForTheHandlerToEnd) {
     EXPECT_TRUE(waitOpen(WindowId::WeatherWindow, 1s));
     // Stacked in the order they opened: AppCollectionWindow's close button is on top.
     EXPECT_TRUE(Session::waitFor(
-        [] { return matchControlPicture(WindowId::AppCollectionWindow, "图形按钮8", "CloseButtonPicture") > 0.9; }, 3s));
+        [] { return matchControlPicture(WindowId::AppCollectionWindow, "图形按钮8", "CloseButtonPicture") > 0.9; },
+        3s));
 }
 
 // While a modal window waits, the windows behind it go on painting and MainWindow's counter
@@ -113,9 +113,11 @@ TEST_F(WindowsProgram, CounterTicksWhileAModalWindowWaits) {
     clickControl(WindowId::MainWindow, "图形按钮1");
     ASSERT_TRUE(waitOpen(WindowId::AppCollectionWindow));
     ASSERT_TRUE(isEmpty(intersect(counter, Rect{0, 0, entryOf(WindowId::AppCollectionWindow).width,
-                                               entryOf(WindowId::AppCollectionWindow).height})));
+                                                entryOf(WindowId::AppCollectionWindow).height})));
     EXPECT_TRUE(Session::waitFor(
-        [&] { return stage->grab(screenX(counter.left), screenY(counter.top), counter.width, counter.height) != before; },
+        [&] {
+            return stage->grab(screenX(counter.left), screenY(counter.top), counter.width, counter.height) != before;
+        },
         14s));
     EXPECT_TRUE(isOpen(WindowId::AppCollectionWindow));
 }
@@ -139,7 +141,6 @@ TEST_F(WindowsProgram, SystemCloseRequestsAndDoubleClosesAreHarmless) {
     clickControl(WindowId::MainWindow, "图形按钮4");
     EXPECT_TRUE(waitOpen(WindowId::WeatherWindow));
 }
-
 
 // Loading a window that is already loaded makes no second one: it comes back to the front,
 // restored from its minimized state.
@@ -177,7 +178,6 @@ TEST_F(WindowsProgram, ClosingMainWindowEndsTheProgramWithStatusZero) {
     EXPECT_GE(closing, 180ms);
     EXPECT_EQ(stage->waitForExit(10s), std::optional<int>(0));
 }
-
 
 }  // namespace
 }  // namespace vesmira::wine

@@ -123,7 +123,8 @@ protected:
                 const Rgb seen = pixels[static_cast<std::size_t>(y * area.width + x)];
                 ++look.total;
                 if (seen.r + seen.g + seen.b < 200) ++look.dark;
-                if (near(seen, below.at(area.left + x - originX, area.top + y - originY), tolerance)) ++look.showingBelow;
+                if (near(seen, below.at(area.left + x - originX, area.top + y - originY), tolerance))
+                    ++look.showingBelow;
             }
         }
         return look;

@@ -139,14 +139,10 @@ Session::~Session() {
 }
 
 std::vector<std::string> Session::environment() const {
-    return {"PATH=/usr/bin:/bin",
-            "HOME=" + prefix_ + "/home",
-            "DISPLAY=:" + std::to_string(display_),
-            "WINEPREFIX=" + prefix_,
-            "WINEDEBUG=-all",
+    return {"PATH=/usr/bin:/bin", "HOME=" + prefix_ + "/home", "DISPLAY=:" + std::to_string(display_),
+            "WINEPREFIX=" + prefix_, "WINEDEBUG=-all",
             // No installs offered, no HTML engine, and no sound driver: this machine has no sound device.
-            "WINEDLLOVERRIDES=mscoree,mshtml=;winealsa.drv,winepulse.drv,wineoss.drv=d",
-            "LANG=C.UTF-8"};
+            "WINEDLLOVERRIDES=mscoree,mshtml=;winealsa.drv,winepulse.drv,wineoss.drv=d", "LANG=C.UTF-8"};
 }
 
 void Session::start(const std::string& exe) {
@@ -314,7 +310,8 @@ Session::CursorImage Session::cursor() {
     shown.height = image->height;
     shown.hotX = image->xhot;
     shown.hotY = image->yhot;
-    for (int i = 0; i < image->width * image->height; ++i) shown.argb.push_back(static_cast<std::uint32_t>(image->pixels[i]));
+    for (int i = 0; i < image->width * image->height; ++i)
+        shown.argb.push_back(static_cast<std::uint32_t>(image->pixels[i]));
     XFree(image);
     return shown;
 }
