@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/setup.sh build
+tools/setup.sh linux
 cmake --preset linux -DVESMIRA_TESTS=OFF
 cmake --build --preset linux --target vesmira
 exec build/linux/qt/vesmira

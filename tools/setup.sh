@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Vesmira need, where any is missing.
-# Usage: tools/setup.sh [build|test]   (build: the launcher only; test: everything the tests use)
+# Installs the Debian packages that Vesmira needs, where any is missing.
+# Usage: tools/setup.sh GROUP...   with GROUP one of
+#   linux    the Linux launcher (Qt 6)
+#   windows  the Windows executables (mingw-w64)
+#   test     everything that every test uses, both platforms included
 set -euo pipefail
 
-build_packages=(
-    g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-webengine-dev qt6-multimedia-dev qt6-image-formats-plugins
-    libgl1-mesa-dri fonts-noto-cjk
-)
-test_packages=(
-    libgtest-dev libjpeg-dev
+declare -A groups=(
+    [linux]="g++ cmake ninja-build pkg-config qt6-base-dev qt6-webengine-dev qt6-multimedia-dev
+             qt6-image-formats-plugins libgl1-mesa-dri fonts-noto-cjk"
+    [windows]="cmake ninja-build g++-mingw-w64-i686 g++-mingw-w64-x86-64"
+    [test]="libgtest-dev libjpeg-dev python3 xvfb libx11-dev libxtst-dev libxfixes-dev
+            pulseaudio pulseaudio-utils wine64"
 )
 
-packages=("${build_packages[@]}")
-if [[ "${1:-test}" == "test" ]]; then
-    packages+=("${test_packages[@]}")
-fi
+packages=()
+for group in "${@:-test}"; do
+    [[ -n "${groups[$group]+set}" ]] || { echo "unknown group: $group" >&2; exit 2; }
+    # shellcheck disable=SC2206
+    packages+=(${groups[$group]})
+    [[ "$group" == "test" ]] && packages+=(${groups[linux]} ${groups[windows]})
+done
 
 missing=()
 for package in "${packages[@]}"; do

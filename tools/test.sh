@@ -4,8 +4,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/setup.sh test
+jobs=$(nproc)
 
-# The core on the fake platform, under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The core on the fake platform and the resources, under AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake --preset sanitize
 cmake --build --preset sanitize
-ctest --preset sanitize -j "$(nproc)"
+ctest --preset sanitize -j "$jobs"
+
+# The Windows executables: the 32-bit product and the x86-64 build that the tests run under Wine.
+cmake --preset win32
+cmake --build --preset win32
+cmake --preset win64
+cmake --build --preset win64
+cmake --preset windows-tests
+cmake --build --preset windows-tests
+ctest --preset windows-tests
