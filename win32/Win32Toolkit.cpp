@@ -112,7 +112,7 @@ void Win32Toolkit::setHoverHint(std::int32_t handle, std::string_view text) {
 }
 
 // Whole numbers from 0 to 32767, like the C library's rand().
-std::int32_t Win32Toolkit::randomInteger() { return std::uniform_int_distribution<std::int32_t>(0, 32767)(random_); }
+std::int32_t Win32Toolkit::randomInteger() { return random_.next(); }
 
 void Win32Toolkit::exitProgram() { ExitProcess(0); }
 

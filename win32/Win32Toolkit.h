@@ -3,12 +3,12 @@
 // resources that every window shares (decoded pictures, fonts, icon, cursor).
 #pragma once
 
+#include "ui/RandomNumbers.h"
 #include "ui/Toolkit.h"
 #include "win32/Fonts.h"
 #include "win32/Pictures.h"
 #include "win32/WinApi.h"
 
-#include <random>
 #include <utility>
 
 namespace vesmira::win32 {
@@ -54,7 +54,7 @@ private:
     HCURSOR greenArrow_ = nullptr;
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
-    std::minstd_rand random_;
+    RandomNumbers random_;
     bool activationLost_ = false;
 };
 
