@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""Serves, for every path on 127.0.0.1, one page whose pixels tell their own coordinates.
+
+A page pixel at (x, y) from the browser's top-left corner has red x % 256, green y % 256 and
+blue (x // 256) * 16 + y // 256, so a pixel read from the screen says which page point it shows.
+Usage: page_server.py PORT [--ready-file FILE]; it writes FILE once it listens.
+"""
+import http.server
+import sys
+
+PAGE = b"""<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>coordinates</title>
+<style>html,body{margin:0;padding:0;overflow:hidden;background:#000}canvas{display:block}</style>
+</head><body><canvas id="c"></canvas><script>
+function draw() {
+  const w = window.innerWidth, h = window.innerHeight, c = document.getElementById('c');
+  c.width = w; c.height = h; c.style.width = w + 'px'; c.style.height = h + 'px';
+  const ctx = c.getContext('2d'), img = ctx.createImageData(w, h), d = img.data;
+  for (let y = 0; y < h; y++) for (let x = 0; x < w; x++) {
+    const i = (y * w + x) * 4;
+    d[i] = x & 255; d[i + 1] = y & 255; d[i + 2] = ((x >> 8) << 4) | (y >> 8); d[i + 3] = 255;
+  }
+  ctx.putImageData(img, 0, 0);
+}
+draw(); window.addEventListener('resize', draw);
+</script></body></html>
+"""
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html; charset=utf-8")
+        self.send_header("Content-Length", str(len(PAGE)))
+        self.send_header("Cache-Control", "no-store")
+        self.end_headers()
+        self.wfile.write(PAGE)
+
+    def log_message(self, *args):
+        pass
+
+
+def main():
+    port = int(sys.argv[1])
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
+    if len(sys.argv) > 3 and sys.argv[2] == "--ready-file":
+        with open(sys.argv[3], "w") as ready:
+            ready.write("listening\n")
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
