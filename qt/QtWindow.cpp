@@ -12,6 +12,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace vesmira::qt {
 namespace {
 
@@ -40,6 +42,11 @@ QtWindow::QtWindow(QtToolkit& toolkit, const WindowEntry& entry, std::uint32_t i
         window_->setAutoFillBackground(true);
     }
     window_->setFixedSize(entry.width, entry.height);
+    if (std::ranges::any_of(entry.controls, [](const ControlEntry& control) {
+            return control.kind() == ControlKind::WebBrowser;
+        })) {
+        prepareForPages(*window_);
+    }
     window_->move(entry.left, entry.top);
 }
 
