@@ -98,4 +98,55 @@ bool ProgramFixture::waitForPage(WindowId window, std::chrono::milliseconds time
 
 void ProgramFixture::parkPointer() { x->movePointer(1270, 1015); }
 
+namespace {
+
+// The test page is drawn exactly; pictures go through the same decoder and scaler as the
+// program's, so only rounding may differ.
+constexpr int pageTolerance = 2;
+constexpr int pictureTolerance = 4;
+
+std::vector<std::string> compare(const Scene& scene, const Grab& screen, const Rect& region,
+                                 const std::map<std::size_t, Picture>& faces) {
+    std::vector<std::string> differences;
+    const WindowEntry& entry = scene.entry();
+    for (int y = region.top; y < region.bottom(); ++y) {
+        for (int x = region.left; x < region.right(); ++x) {
+            const auto expected = scene.expectedAt(x, y, faces);
+            if (!expected) continue;
+            const auto top = scene.drawnAt(x, y);
+            const bool page = top && entry.controls[*top].kind() == ControlKind::WebBrowser;
+            const Rgb seen = screen.at(windowLeft + x, windowTop + y);
+            if (distance(seen, *expected) <= (page ? pageTolerance : pictureTolerance)) continue;
+            differences.push_back("(" + std::to_string(x) + ", " + std::to_string(y) + ") " +
+                                  std::string(top ? entry.controls[*top].name : "the window") + ": expected " + toString(*expected) +
+                                  ", seen " + toString(seen));
+            if (differences.size() >= 10) return differences;
+        }
+    }
+    return differences;
+}
+
+}  // namespace
+
+std::vector<std::string> ProgramFixture::screenDiffers(WindowId window, const Rect& region,
+                                                       const std::map<std::size_t, Picture>& faces,
+                                                       std::chrono::milliseconds timeout) {
+    const Scene scene(catalogEntry(window));
+    std::vector<std::string> differences;
+    waitUntil(
+        [&] {
+            const Grab screen = x->grab(windowLeft + region.left, windowTop + region.top, region.width, region.height);
+            differences = compare(scene, screen, region, faces);
+            return differences.empty();
+        },
+        timeout, 50ms);
+    return differences;
+}
+
+std::vector<std::string> ProgramFixture::screenDiffers(WindowId window, const std::map<std::size_t, Picture>& faces,
+                                                       std::chrono::milliseconds timeout) {
+    const WindowEntry& entry = catalogEntry(window);
+    return screenDiffers(window, Rect{0, 0, entry.width, entry.height}, faces, timeout);
+}
+
 }  // namespace vesmira::linuxtest

@@ -48,6 +48,14 @@ protected:
     // Waits until the window's page shows its own pixels at a point in the opening of the frame.
     bool waitForPage(WindowId window, std::chrono::milliseconds timeout = 30s);
     void parkPointer();
+    // Compares every pixel of the window's region that no label covers with what the catalog says
+    // lies there; returns the first differences found, empty when all match. Polls until they
+    // match or the timeout passes, since painting follows input a little later.
+    std::vector<std::string> screenDiffers(WindowId window, const Rect& region,
+                                           const std::map<std::size_t, Picture>& faces = {},
+                                           std::chrono::milliseconds timeout = 5s);
+    std::vector<std::string> screenDiffers(WindowId window, const std::map<std::size_t, Picture>& faces = {},
+                                           std::chrono::milliseconds timeout = 5s);
 
     std::unique_ptr<XSession> x;
     std::unique_ptr<Launcher> program;

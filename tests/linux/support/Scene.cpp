@@ -74,9 +74,13 @@ std::optional<WindowPoint> Scene::pointOn(std::size_t control) const {
     return best;
 }
 
-std::optional<Rgb> Scene::expectedAt(int x, int y, const std::map<std::size_t, Picture>& faces) const {
-    const auto top = drawnAt(x, y);
-    if (!top) return std::nullopt;
+std::optional<Rgb> Scene::expectedAt(int x, int y, const std::map<std::size_t, Picture>& faces,
+                                     bool throughTransparentLabels) const {
+    const auto top = drawnAt(x, y, !throughTransparentLabels);
+    if (!top) {
+        if (entry_.background.isDefault) return std::nullopt;
+        return Rgb{entry_.background.red, entry_.background.green, entry_.background.blue};
+    }
     const ControlEntry& control = entry_.controls[*top];
     const Rect placed = windowRect(entry_, *top);
     const int localX = x - placed.left;

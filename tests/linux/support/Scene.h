@@ -43,7 +43,9 @@ public:
     std::optional<WindowPoint> pointOn(std::string_view control) const { return pointOn(*entry_.indexOf(control)); }
     // The colour expected at a window point, or nullopt where a label's text may lie or nothing
     // known is drawn. `faces` gives buttons that show another picture than their normal one.
-    std::optional<Rgb> expectedAt(int x, int y, const std::map<std::size_t, Picture>& faces = {}) const;
+    // Seen through the TransparentLabels, it is the colour around and between their glyphs.
+    std::optional<Rgb> expectedAt(int x, int y, const std::map<std::size_t, Picture>& faces = {},
+                                  bool throughTransparentLabels = false) const;
 
 private:
     const WindowEntry& entry_;
