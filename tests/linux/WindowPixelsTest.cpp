@@ -48,6 +48,8 @@ protected:
         if (catalogEntry(window).indexOf("超文本浏览框1")) {
             ASSERT_TRUE(waitForPage(window)) << nameOf(window) << "'s page did not show";
         }
+        // Painting follows the window's appearance a moment later.
+        screenDiffers(window);
     }
 };
 
