@@ -3,6 +3,7 @@
 #include "qt/BrowserEngine.h"
 
 #include <QChildEvent>
+#include <QWindow>
 #include <QOpenGLWidget>
 #include <QTimer>
 #include <QUrl>
@@ -33,6 +34,18 @@ void BrowserView::startPage() {
     view_->setPage(page);
     page->load(QUrl(address_));
     view_->show();
+    // The engine also sets the page's cursor straight on the native window, past the widgets.
+    if (QWindow* shownIn = window()->windowHandle(); shownIn && cursor_.shape() != Qt::ArrowCursor) {
+        shownIn->installEventFilter(this);
+    }
+}
+
+bool BrowserView::pointerIsOver() const {
+    for (QWidget* under = window()->childAt(window()->mapFromGlobal(QCursor::pos())); under;
+         under = under->parentWidget()) {
+        if (under == this) return true;
+    }
+    return false;
 }
 
 void BrowserView::endPage() {
@@ -53,16 +66,17 @@ void BrowserView::watchCursor(QObject* drawn) {
     if (drawn->isWidgetType()) static_cast<QWidget*>(drawn)->setCursor(cursor_);
 }
 
-// The engine draws the page into a child widget of the view and sets the page's cursor on it.
+// The engine draws the page into a child widget of the view; the page's ordinary arrow reaches the
+// native window, where the control's own cursor takes its place while the pointer is over it.
 bool BrowserView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ChildAdded) {
         QObject* child = static_cast<QChildEvent*>(event)->child();
         if (child->isWidgetType()) watchCursor(child);
-    } else if (event->type() == QEvent::CursorChange && !replacingCursor_ && watched->isWidgetType()) {
-        auto* drawn = static_cast<QWidget*>(watched);
-        if (drawn->cursor().shape() == Qt::ArrowCursor && cursor_.shape() != Qt::ArrowCursor) {
+    } else if (event->type() == QEvent::CursorChange && !replacingCursor_ && watched == window()->windowHandle()) {
+        auto* shownIn = static_cast<QWindow*>(watched);
+        if (shownIn->cursor().shape() == Qt::ArrowCursor && pointerIsOver()) {
             replacingCursor_ = true;
-            drawn->setCursor(cursor_);
+            shownIn->setCursor(cursor_);
             replacingCursor_ = false;
         }
     }

@@ -30,6 +30,7 @@ protected:
 private:
     void startPage();
     void watchCursor(QObject* drawn);
+    bool pointerIsOver() const;
 
     QString address_;
     QCursor cursor_;

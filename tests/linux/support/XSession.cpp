@@ -180,6 +180,13 @@ void XSession::requestClose(unsigned long window) {
     XSync(display_, False);
 }
 
+unsigned long XSession::focused() {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    return focus;
+}
+
 void XSession::raise(unsigned long window) {
     XRaiseWindow(display_, window);
     XSync(display_, False);

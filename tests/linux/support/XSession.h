@@ -67,6 +67,8 @@ public:
     // Asks a window to close as a window manager does (WM_DELETE_WINDOW).
     void requestClose(unsigned long window);
     void raise(unsigned long window);
+    // The window that has the keyboard focus.
+    unsigned long focused();
 
 private:
     ChildProcess server_;
