@@ -19,6 +19,8 @@ int main() {
     // The engine's sandbox cannot run for the superuser; everyone else keeps it.
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The program writes nothing, not even Qt's cache of compiled shaders.
+    QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
 
     int argc = 3;
     char name[] = "vesmira";

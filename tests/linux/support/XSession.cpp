@@ -180,6 +180,26 @@ void XSession::requestClose(unsigned long window) {
     XSync(display_, False);
 }
 
+void XSession::listenToWindowManagerRequests() {
+    // Clients send these to the root window for StructureNotify or SubstructureRedirect listeners.
+    XSelectInput(display_, DefaultRootWindow(display_), StructureNotifyMask | SubstructureNotifyMask);
+    XSync(display_, False);
+}
+
+bool XSession::askedToMinimize(unsigned long window) {
+    const Atom changeState = XInternAtom(display_, "WM_CHANGE_STATE", False);
+    bool asked = false;
+    while (XPending(display_)) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        if (event.type == ClientMessage && event.xclient.message_type == changeState &&
+            event.xclient.window == window && event.xclient.data.l[0] == IconicState) {
+            asked = true;
+        }
+    }
+    return asked;
+}
+
 unsigned long XSession::focused() {
     Window focus = 0;
     int revert = 0;

@@ -67,6 +67,10 @@ public:
     // Asks a window to close as a window manager does (WM_DELETE_WINDOW).
     void requestClose(unsigned long window);
     void raise(unsigned long window);
+    // Starts listening for the requests that clients send a window manager; then tells whether the
+    // window asked to be minimized (WM_CHANGE_STATE to the iconic state) since.
+    void listenToWindowManagerRequests();
+    bool askedToMinimize(unsigned long window);
     // The window that has the keyboard focus.
     unsigned long focused();
 
