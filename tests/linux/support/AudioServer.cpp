@@ -14,7 +14,7 @@ Environment AudioServer::environment() const {
 AudioServer::AudioServer() {
     std::filesystem::permissions(directory_.path(), std::filesystem::perms::owner_all);
     server_ = ChildProcess({"/usr/bin/pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n",
-                            "--load=module-null-sink sink_name=vsink",
+                            "--load=module-null-sink sink_name=vsink norewinds=1",
                             "--load=module-native-protocol-unix auth-anonymous=1"},
                            environment(), {}, directory_.path() + "/server.log");
     ready_ = waitUntil(

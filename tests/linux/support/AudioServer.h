@@ -1,5 +1,6 @@
 // A PulseAudio server of the test's own whose only output is a null sink, and a recorder on that
-// sink's monitor: what the program plays can be read back as samples.
+// sink's monitor: what the program plays can be read back as samples. The sink does not rewind,
+// so the start of a short sound is not lost to the monitor.
 #pragma once
 
 #include "tests/linux/support/Processes.h"
