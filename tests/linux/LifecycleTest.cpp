@@ -7,8 +7,6 @@
 #include "ui/Geometry.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <thread>
 
 namespace vesmira::linuxtest {
@@ -37,17 +35,6 @@ std::vector<pid_t> renderers(pid_t program) {
         if (isEngineProcess(parentOf(pid))) found.push_back(pid);
     }
     return found;
-}
-
-// Files that the program left under its home, but for the font cache that the system's font
-// library keeps there for every program.
-std::vector<std::string> filesWritten(const std::string& home) {
-    std::vector<std::string> written;
-    for (const auto& item : std::filesystem::recursive_directory_iterator(home)) {
-        const std::string path = item.path().string();
-        if (item.is_regular_file() && path.find("/.cache/fontconfig/") == std::string::npos) written.push_back(path);
-    }
-    return written;
 }
 
 class ProgramLifecycle : public ProgramFixture {};
@@ -181,7 +168,7 @@ TEST_F(ProgramLifecycle, ClosingMainWindowEndsTheProgramWithStatusZeroLeavingNot
         << "an engine process outlived the program";
     EXPECT_EQ(x->topLevels().size(), 0U) << "a window outlived the program";
     EXPECT_EQ(program->output(), "") << "the program reports nothing";
-    EXPECT_EQ(filesWritten(program->home()), std::vector<std::string>{}) << "the program writes nothing";
+    EXPECT_EQ(program->filesWritten(), std::vector<std::string>{}) << "the program writes nothing";
 }
 
 }  // namespace

@@ -86,5 +86,30 @@ TEST_F(Sound, LaunchAndCloseSoundsReachTheAudioOutputAndStartUpIsSilent) {
     EXPECT_TRUE(program->process().running());
 }
 
+// The page's own sound plays while its window is open and ends with it; the page's requests for a
+// new window and for a download come to nothing.
+TEST_F(Sound, APageSoundEndsWithItsWindowAndAPageOpensNoWindowAndDownloadsNothing) {
+    startProgram(audio->address());
+    open(WindowId::WeatherWindow);
+    ASSERT_TRUE(waitForPage(WindowId::WeatherWindow));
+    const auto page = Scene(catalogEntry(WindowId::WeatherWindow)).pointOn("超文本浏览框1");
+    ASSERT_TRUE(page);
+    clickAt(WindowId::WeatherWindow, *page);
+    std::this_thread::sleep_for(1500ms);
+    audio->startRecording();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_GT(peakOf(audio->stopRecording()), 4000) << "the page's tone did not play";
+    EXPECT_EQ(x->topLevels().size(), 2U) << "the page opened a window";
+    EXPECT_EQ(program->filesWritten(), std::vector<std::string>{}) << "the page downloaded a file";
+    EXPECT_TRUE(waitForPage(WindowId::WeatherWindow, 1s)) << "the page left for another";
+
+    clickControl(WindowId::WeatherWindow, closeButtonOf(WindowId::WeatherWindow));
+    ASSERT_TRUE(waitGone(WindowId::WeatherWindow));
+    std::this_thread::sleep_for(300ms);  // the close sound's last clicks
+    audio->startRecording();
+    std::this_thread::sleep_for(700ms);
+    EXPECT_LT(peakOf(audio->stopRecording()), 200) << "the page's sound outlived its window";
+}
+
 }  // namespace
 }  // namespace vesmira::linuxtest

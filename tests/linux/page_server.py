@@ -3,6 +3,7 @@
 
 A page pixel at (x, y) from the browser's top-left corner has red x % 256, green y % 256 and
 blue (x // 256) * 16 + y // 256, so a pixel read from the screen says which page point it shows.
+A click on the page starts a tone, asks for a new window and starts a download (of /download).
 Usage: page_server.py PORT                  serve in the foreground
        page_server.py PORT --start PIDFILE  serve in the background; return once it listens
        page_server.py --stop PIDFILE        end a server started with --start
@@ -29,12 +30,31 @@ function draw() {
   ctx.putImageData(img, 0, 0);
 }
 draw(); window.addEventListener('resize', draw);
+// A click asks for everything that a page may want beyond its own window: a sound that goes on
+// until the page ends, a new window and a download.
+document.addEventListener('click', () => {
+  const audio = new AudioContext(), tone = audio.createOscillator(), level = audio.createGain();
+  tone.frequency.value = 440; level.gain.value = 0.5;
+  tone.connect(level); level.connect(audio.destination); tone.start();
+  window.open('/popup', '_blank');
+  const link = document.createElement('a');
+  link.href = '/download'; link.download = 'download.bin'; document.body.appendChild(link); link.click();
+});
 </script></body></html>
 """
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
+        if self.path == "/download":
+            body = b"\0" * 4096
+            self.send_response(200)
+            self.send_header("Content-Type", "application/octet-stream")
+            self.send_header("Content-Disposition", 'attachment; filename="download.bin"')
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+            return
         self.send_response(200)
         self.send_header("Content-Type", "text/html; charset=utf-8")
         self.send_header("Content-Length", str(len(PAGE)))

@@ -59,6 +59,17 @@ std::string Launcher::output() const {
     return readFile(directory_.path() + "/stdout") + readFile(directory_.path() + "/stderr");
 }
 
+std::vector<std::string> Launcher::filesWritten() const {
+    std::vector<std::string> written;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(home_)) {
+        const std::string path = item.path().string();
+        const bool systemLibraries = path.starts_with(home_ + "/.cache/fontconfig/") ||
+                                     path == home_ + "/.config/pulse/cookie";
+        if (item.is_regular_file() && !systemLibraries) written.push_back(path);
+    }
+    return written;
+}
+
 bool Launcher::waitForStart() {
     return waitUntil(
         [&] {

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vesmira::linuxtest {
 
@@ -24,6 +25,9 @@ public:
     ChildProcess& process() { return process_; }
     std::string output() const;  // what the program wrote to stdout and stderr
     const std::string& home() const { return home_; }
+    // Files that the program left under its home, but for what the system's libraries keep there
+    // for every program: the font cache and the sound server's cookie.
+    std::vector<std::string> filesWritten() const;
     // MainWindow is on the screen: the program has started.
     bool waitForStart();
 
