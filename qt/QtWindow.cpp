@@ -7,14 +7,36 @@
 #include "qt/QtResources.h"
 #include "qt/QtToolkit.h"
 #include "qt/TransparentLabelWidget.h"
-#include "qt/WindowWidget.h"
 #include "ui/Geometry.h"
 
+#include <QCloseEvent>
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 namespace vesmira::qt {
+
+// The top-level widget of one window: frameless, fixed size. Qt never closes it by itself: a
+// close request from the system is reported, and the core decides.
+class WindowWidget final : public QWidget {
+public:
+    explicit WindowWidget(std::function<void()> onCloseRequested)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), onCloseRequested_(std::move(onCloseRequested)) {
+        setCursor(Qt::ArrowCursor);
+    }
+
+protected:
+    // The request may destroy this window's QtWindow; the widget itself is deleted later.
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        if (onCloseRequested_) onCloseRequested_();
+    }
+
+private:
+    std::function<void()> onCloseRequested_;
+};
+
 namespace {
 
 QRect toQRect(const Rect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
