@@ -145,14 +145,20 @@ TEST_F(ProgramLifecycle, TheWebEngineStartsWithTheFirstPageWindowAndAClosedPageE
 }
 
 // MusicWindow and WeatherWindow lie over MainWindow; the user brings MainWindow up, as a window
-// manager would, and closes it.
-TEST_F(ProgramLifecycle, ClosingMainWindowEndsTheProgramWithStatusZeroLeavingNothingBehind) {
+// manager would, and closes it, once the pages have shown and once while they still load.
+class ProgramEnd : public ProgramFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ProgramEnd, ClosingMainWindowEndsTheProgramWithStatusZeroLeavingNothingBehind) {
+    const bool pagesShown = GetParam();
     startProgram();
     open(WindowId::MusicWindow);
     x->raise(shown(WindowId::MainWindow)->id);
     open(WindowId::WeatherWindow);
-    ASSERT_TRUE(waitForPage(WindowId::WeatherWindow));
-    const std::vector<pid_t> engine = engineProcesses(program->process().pid());
+    if (pagesShown) {
+        ASSERT_TRUE(waitForPage(WindowId::WeatherWindow));
+    }
+    std::vector<pid_t> engine;
+    waitUntil([&] { return !(engine = engineProcesses(program->process().pid())).empty(); }, 10s);
     ASSERT_FALSE(engine.empty());
 
     x->raise(shown(WindowId::MainWindow)->id);
@@ -169,6 +175,30 @@ TEST_F(ProgramLifecycle, ClosingMainWindowEndsTheProgramWithStatusZeroLeavingNot
     EXPECT_EQ(x->topLevels().size(), 0U) << "a window outlived the program";
     EXPECT_EQ(program->output(), "") << "the program reports nothing";
     EXPECT_EQ(program->filesWritten(), std::vector<std::string>{}) << "the program writes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(PagesShownOrLoading, ProgramEnd, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "PagesShown" : "PagesLoading"; });
+
+// A second click on a close button while the window waits to close closes it once; the window
+// opens afresh afterwards, its page and all.
+TEST_F(ProgramLifecycle, ASecondClickOnAClosingWindowIsHarmlessAndTheWindowOpensAfresh) {
+    startProgram();
+    open(WindowId::QqToolsWindow);
+    ASSERT_TRUE(waitForPage(WindowId::QqToolsWindow));
+    const auto close = Scene(catalogEntry(WindowId::QqToolsWindow)).pointOn(closeButtonOf(WindowId::QqToolsWindow));
+    clickAt(WindowId::QqToolsWindow, *close);
+    std::this_thread::sleep_for(50ms);
+    clickAt(WindowId::QqToolsWindow, *close);
+    ASSERT_TRUE(waitGone(WindowId::QqToolsWindow));
+    std::this_thread::sleep_for(400ms);
+    EXPECT_TRUE(program->process().running());
+    EXPECT_TRUE(shown(WindowId::AppCollectionWindow)) << "the second click reached the window beneath";
+
+    clickControl(WindowId::AppCollectionWindow, "图形按钮2");
+    ASSERT_TRUE(waitShown(WindowId::QqToolsWindow));
+    EXPECT_TRUE(waitForPage(WindowId::QqToolsWindow));
+    EXPECT_EQ(screenDiffers(WindowId::QqToolsWindow), std::vector<std::string>{});
 }
 
 }  // namespace
