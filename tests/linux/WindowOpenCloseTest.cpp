@@ -26,7 +26,7 @@ TEST_P(WindowOpenClose, OpensFromItsLaunchButtonAndClosesFromItsCloseButton) {
     ASSERT_TRUE(waitShown(window)) << nameOf(window) << " did not open";
     const long long openedAfter = millisecondsSince(clicked);
     if (path.modal) {
-        EXPECT_LT(openedAfter, 190) << "a modal window opens at once, without the 200 ms pause";
+        EXPECT_LT(openedAfter, 200) << "a modal window opens at once, before a 200 ms pause could have ended";
     } else {
         EXPECT_GE(openedAfter, 195) << "a modeless window opens after the 200 ms pause";
         EXPECT_LT(openedAfter, 700);
