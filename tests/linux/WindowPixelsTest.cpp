@@ -81,6 +81,17 @@ TEST_P(WindowPixels, EveryTransparentLabelShowsItsTextInBlackFromItsLeftEdgeCent
         if (scene.drawnAt(placed.left, visible.top + visible.height / 2) == label) {
             EXPECT_LE(ink.left, placed.left + 3) << name << "'s text does not begin at its left edge";
         }
+        // Around its text the label has no background: what lies beneath shows unchanged.
+        int covered = 0;
+        for (int y = visible.top; y < visible.bottom(); ++y) {
+            for (int x = visible.left; x < visible.right(); ++x) {
+                const bool nearText = x >= ink.left - 2 && x <= ink.right + 2 && y >= ink.top - 2 && y <= ink.bottom + 2;
+                const auto beneath = scene.expectedAt(x, y, {}, true);
+                if (nearText || scene.drawnAt(x, y) != label || !beneath) continue;
+                if (distance(screen.at(windowLeft + x, windowTop + y), *beneath) > 4) ++covered;
+            }
+        }
+        EXPECT_EQ(covered, 0) << name << " hides what lies beneath it beside its text";
         if (visible.top == placed.top && visible.height == placed.height) {
             const int middle = placed.top + placed.height / 2;
             EXPECT_NEAR((ink.top + ink.bottom + 1) / 2, middle, 3) << name << "'s text is not centred in its height";
