@@ -39,6 +39,8 @@ TEST_P(WindowOpenClose, OpensFromItsLaunchButtonAndClosesFromItsCloseButton) {
     if (!entry.caption.empty()) {
         EXPECT_EQ(opened.title, entry.caption);
     }
+    EXPECT_EQ(x->iconSizes(opened.id),
+              entry.icon == Icon::programIcon ? std::vector<std::string>{"48x48"} : std::vector<std::string>{});
     EXPECT_EQ(x->topLevels().back().id, opened.id) << "a newly opened window lies on top";
     EXPECT_TRUE(shown(path.opener)) << "the window that opened it stays";
 
@@ -61,6 +63,20 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowOpenClose,
                                            WindowId::FunnyPicturesWindow, WindowId::RecipesWindow,
                                            WindowId::OffroadGameWindow, WindowId::ZombieGameWindow),
                          [](const auto& info) { return nameOf(info.param); });
+
+using StartWindow = ProgramFixture;
+
+TEST_F(StartWindow, MainWindowShowsAloneAtItsPlaceWithItsTitleAndIcon) {
+    startProgram();
+    const auto windows = x->topLevels();
+    ASSERT_EQ(windows.size(), 1U);
+    EXPECT_EQ(windows[0].x, 50);
+    EXPECT_EQ(windows[0].y, 50);
+    EXPECT_EQ(windows[0].width, 400);
+    EXPECT_EQ(windows[0].height, 286);
+    EXPECT_EQ(windows[0].title, "Vesmira");
+    EXPECT_EQ(x->iconSizes(windows[0].id), std::vector<std::string>{"48x48"});
+}
 
 // A second click on a launch button whose modeless window is open brings that window to the
 // front; there is never a second one.

@@ -200,6 +200,28 @@ bool XSession::askedToMinimize(unsigned long window) {
     return asked;
 }
 
+std::vector<std::string> XSession::iconSizes(unsigned long window) {
+    std::vector<std::string> sizes;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom icon = XInternAtom(display_, "_NET_WM_ICON", False);
+    if (XGetWindowProperty(display_, window, icon, 0, 1 << 20, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) != Success ||
+        !data) {
+        return sizes;
+    }
+    const auto* values = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long at = 0; at + 2 <= count;) {
+        const unsigned long width = values[at], height = values[at + 1];
+        sizes.push_back(std::to_string(width) + "x" + std::to_string(height));
+        at += 2 + width * height;
+    }
+    XFree(data);
+    return sizes;
+}
+
 unsigned long XSession::focused() {
     Window focus = 0;
     int revert = 0;

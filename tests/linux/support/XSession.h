@@ -71,6 +71,8 @@ public:
     // window asked to be minimized (WM_CHANGE_STATE to the iconic state) since.
     void listenToWindowManagerRequests();
     bool askedToMinimize(unsigned long window);
+    // The sizes of the icon images that the window gives the system (_NET_WM_ICON), "48x48" each.
+    std::vector<std::string> iconSizes(unsigned long window);
     // The window that has the keyboard focus.
     unsigned long focused();
 
