@@ -3,12 +3,12 @@
 #include "qt/BrowserEngine.h"
 
 #include <QChildEvent>
-#include <QWindow>
 #include <QOpenGLWidget>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <QWindow>
 
 namespace vesmira::qt {
 
