@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 
 namespace vesmira::qt {
@@ -64,6 +65,10 @@ void QtToolkit::exitProgram() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     engine_.shutDown();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool QtToolkit::someWindowTakesNoInput() const {
+    return std::ranges::any_of(windows_, [](const QtWindow* window) { return !window->takesInput(); });
 }
 
 std::int32_t QtToolkit::rememberButton(ImageButtonWidget* button) {

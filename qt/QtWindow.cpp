@@ -63,6 +63,7 @@ QtWindow::QtWindow(QtToolkit& toolkit, const WindowEntry& entry, std::uint32_t i
         window_->setPalette(palette);
         window_->setAutoFillBackground(true);
     }
+    toolkit_.remember(this);
     window_->setFixedSize(entry.width, entry.height);
     if (std::ranges::any_of(entry.controls, [](const ControlEntry& control) {
             return control.kind() == ControlKind::WebBrowser;
@@ -73,6 +74,7 @@ QtWindow::QtWindow(QtToolkit& toolkit, const WindowEntry& entry, std::uint32_t i
 }
 
 QtWindow::~QtWindow() {
+    toolkit_.forget(this);
     for (const auto& timer : timers_) {
         if (timer) timer->stop();
     }
@@ -149,8 +151,11 @@ QWidget* QtWindow::makeControl(std::size_t index, QWidget* parent) {
     return nullptr;
 }
 
+// A window shown while the others take no input is a modal one: the window system learns so and
+// keeps it above them, and a click on one of them brings it forward.
 void QtWindow::show() {
     if (!window_) return;
+    if (takesInput_ && toolkit_.someWindowTakesNoInput()) window_->setWindowModality(Qt::ApplicationModal);
     window_->show();
     window_->raise();
     window_->activateWindow();
@@ -168,6 +173,7 @@ void QtWindow::minimize() {
 }
 
 void QtWindow::setInputEnabled(bool enabled) {
+    takesInput_ = enabled;
     if (window_) window_->setEnabled(enabled);
 }
 
