@@ -79,7 +79,28 @@ XSession::XSession() {
 }
 
 XSession::~XSession() {
+    windowManager_.terminate();
     if (display_) XCloseDisplay(display_);
+}
+
+bool XSession::startWindowManager() {
+    windowManager_ = ChildProcess({"/usr/bin/openbox"}, {{"PATH", "/usr/bin:/bin"},
+                                                          {"DISPLAY", displayName_},
+                                                          {"HOME", windowManagerHome_.path()}});
+    const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+    return waitUntil(
+        [&] {
+            Atom type = None;
+            int format = 0;
+            unsigned long count = 0, after = 0;
+            unsigned char* data = nullptr;
+            const bool managed = XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False,
+                                                    XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+                                 data && count == 1;
+            if (data) XFree(data);
+            return managed;
+        },
+        10s, 20ms);
 }
 
 std::vector<TopLevel> XSession::topLevels() {

@@ -44,7 +44,9 @@ struct CursorImage {
 class XSession {
 public:
     XSession();  // starts Xvfb, 1280x1024, 24 bits, and connects
-    ~XSession();
+    // Starts a window manager (Openbox) on the server and waits until it manages windows.
+    bool startWindowManager();
+    ~XSession();  // the window manager goes before the server
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
@@ -78,6 +80,8 @@ public:
 
 private:
     ChildProcess server_;
+    TemporaryDirectory windowManagerHome_;
+    ChildProcess windowManager_;
     std::string displayName_;
     Display* display_ = nullptr;
 };
