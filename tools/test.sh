@@ -19,3 +19,8 @@ cmake --build --preset win64
 cmake --preset windows-tests
 cmake --build --preset windows-tests
 ctest --preset windows-tests
+
+# The Linux launcher for real under Xvfb, its pages served from 127.0.0.1.
+cmake --preset linux-test
+cmake --build --preset linux-test
+ctest --preset linux-test
