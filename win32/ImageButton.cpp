@@ -1,5 +1,6 @@
 #include "win32/ImageButton.h"
 
+#include "win32/OffscreenBuffer.h"
 #include "win32/Win32Toolkit.h"
 #include "win32/Win32Window.h"
 
@@ -103,8 +104,7 @@ LRESULT ImageButton::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_SETCURSOR:
             if (LOWORD(lParam) == HTCLIENT) {
-                HCURSOR green = owner_.toolkit().greenArrowCursor();
-                SetCursor(entry_.cursor == Cursor::greenArrow && green ? green : LoadCursorW(nullptr, IDC_ARROW));
+                SetCursor(owner_.toolkit().cursorFor(entry_.cursor));
                 return TRUE;
             }
             break;
@@ -119,23 +119,17 @@ LRESULT ImageButton::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void ImageButton::paint() {
     PAINTSTRUCT paintStruct;
     HDC screen = BeginPaint(button_, &paintStruct);
-    HDC buffer = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, visible_.width, visible_.height);
-    HGDIOBJ oldBitmap = SelectObject(buffer, bitmap);
-    SetWindowOrgEx(buffer, visible_.left, visible_.top, nullptr);
-
-    const auto& pictures = entry_.as<ImageButtonProps>();
-    Picture face = state_.face(pictures);
-    if (!IsWindowEnabled(owner_.handle()) && pictures.disabled != Picture::none) face = pictures.disabled;
-    const RECT all{visible_.left, visible_.top, visible_.right(), visible_.bottom()};
-    FillRect(buffer, &all, GetSysColorBrush(COLOR_BTNFACE));
-    owner_.toolkit().pictures().drawOwnSize(buffer, face, rect_.left, rect_.top);
-    owner_.paintAbove(buffer, index_, visible_);
-
-    BitBlt(screen, 0, 0, visible_.width, visible_.height, buffer, visible_.left, visible_.top, SRCCOPY);
-    SelectObject(buffer, oldBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(buffer);
+    {
+        const OffscreenBuffer buffer(screen, visible_);
+        const auto& pictures = entry_.as<ImageButtonProps>();
+        Picture face = state_.face(pictures);
+        if (!IsWindowEnabled(owner_.handle()) && pictures.disabled != Picture::none) face = pictures.disabled;
+        const RECT all{visible_.left, visible_.top, visible_.right(), visible_.bottom()};
+        FillRect(buffer.dc(), &all, GetSysColorBrush(COLOR_BTNFACE));
+        owner_.toolkit().pictures().drawOwnSize(buffer.dc(), face, rect_.left, rect_.top);
+        owner_.paintAbove(buffer.dc(), index_, visible_);
+        buffer.copyTo(screen, 0, 0);
+    }
     EndPaint(button_, &paintStruct);
 }
 

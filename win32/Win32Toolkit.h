@@ -34,6 +34,10 @@ public:
     PictureCache& pictures() { return pictures_; }
     FontCache& fonts() { return fonts_; }
     HCURSOR greenArrowCursor() const { return greenArrow_; }
+    // The pointer over a control: the green arrow where it carries it, else the system's arrow.
+    HCURSOR cursorFor(Cursor cursor) const {
+        return cursor == Cursor::greenArrow && greenArrow_ ? greenArrow_ : LoadCursorW(nullptr, IDC_ARROW);
+    }
     HICON bigIcon() const { return bigIcon_; }
     HICON smallIcon() const { return smallIcon_; }
 

@@ -2,6 +2,7 @@
 
 #include "ui/Geometry.h"
 #include "win32/ImageButton.h"
+#include "win32/OffscreenBuffer.h"
 #include "win32/Text.h"
 #include "win32/Tooltip.h"
 #include "win32/WebBrowserHost.h"
@@ -198,9 +199,7 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 GetCursorPos(&point);
                 ScreenToClient(window_, &point);
                 const Control* control = controlAt(point);
-                const bool green = control && entry_.controls[control->index].cursor == Cursor::greenArrow;
-                SetCursor(green && toolkit_.greenArrowCursor() ? toolkit_.greenArrowCursor()
-                                                               : LoadCursorW(nullptr, IDC_ARROW));
+                SetCursor(toolkit_.cursorFor(control ? entry_.controls[control->index].cursor : Cursor::standard));
                 return TRUE;
             }
             break;
@@ -218,18 +217,12 @@ void Win32Window::paint() {
     const RECT& dirty = paintStruct.rcPaint;
     const Rect area{dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top};
     if (!isEmpty(area)) {
-        HDC buffer = CreateCompatibleDC(screen);
-        HBITMAP bitmap = CreateCompatibleBitmap(screen, area.width, area.height);
-        HGDIOBJ oldBitmap = SelectObject(buffer, bitmap);
-        SetWindowOrgEx(buffer, area.left, area.top, nullptr);
+        const OffscreenBuffer buffer(screen, area);
         HBRUSH background = CreateSolidBrush(colourOr(entry_.background, GetSysColor(COLOR_BTNFACE)));
-        FillRect(buffer, &dirty, background);
+        FillRect(buffer.dc(), &dirty, background);
         DeleteObject(background);
-        paintFrom(buffer, 0, area);
-        BitBlt(screen, area.left, area.top, area.width, area.height, buffer, area.left, area.top, SRCCOPY);
-        SelectObject(buffer, oldBitmap);
-        DeleteObject(bitmap);
-        DeleteDC(buffer);
+        paintFrom(buffer.dc(), 0, area);
+        buffer.copyTo(screen, area.left, area.top);
     }
     EndPaint(window_, &paintStruct);
 }
