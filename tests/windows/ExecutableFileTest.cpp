@@ -71,6 +71,7 @@ TEST(Executable32, VersionBlockHasTheProductsFieldsInOneChineseStringTable) {
         if (found.type == versionType) versions.push_back(&found);
     }
     ASSERT_EQ(versions.size(), 1u);
+    EXPECT_EQ(versions[0]->language, 0x0804u) << "tagged Chinese (Simplified, PRC) like its string table";
     const auto info = parseVersion(versions[0]->data);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->signature, 0xFEEF04BDu);
