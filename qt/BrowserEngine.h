@@ -1,0 +1,25 @@
+// The web engine's one browser profile, made with the first page window: it lives in memory only
+// (no cookies, cache or history on disk), and a page's downloads are refused.
+#pragma once
+
+class QWebEngineProfile;
+
+namespace vesmira::qt {
+
+class BrowserEngine {
+public:
+    BrowserEngine() = default;
+    ~BrowserEngine();
+    BrowserEngine(const BrowserEngine&) = delete;
+    BrowserEngine& operator=(const BrowserEngine&) = delete;
+
+    // Starts the engine on first use.
+    QWebEngineProfile& profile();
+    // Drops the profile; every page must be gone by then.
+    void shutDown();
+
+private:
+    QWebEngineProfile* profile_ = nullptr;
+};
+
+}  // namespace vesmira::qt

@@ -1,0 +1,92 @@
+#include "qt/BrowserView.h"
+
+#include "qt/BrowserEngine.h"
+
+#include <QChildEvent>
+#include <QOpenGLWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QWindow>
+
+namespace vesmira::qt {
+
+BrowserView::BrowserView(const WebBrowserProps& props, const QCursor& cursor, BrowserEngine& engine,
+                         QWidget* parent)
+    : QWidget(parent),
+      address_(QString::fromUtf8(props.address.data(), static_cast<qsizetype>(props.address.size()))),
+      cursor_(cursor),
+      engine_(engine) {
+    setCursor(cursor_);
+    view_ = new QWebEngineView(this);
+    view_->setContextMenuPolicy(Qt::NoContextMenu);
+    watchCursor(view_);
+    // The window is shown right after its controls are made; the engine starts and the page
+    // loads on the next turn of the event loop.
+    QTimer::singleShot(0, this, [this] { startPage(); });
+}
+
+void BrowserView::startPage() {
+    if (ended_ || !view_) return;
+    // The base page opens no window for a page's request for one: it returns none.
+    auto* page = new QWebEnginePage(&engine_.profile(), view_);
+    view_->setPage(page);
+    page->load(QUrl(address_));
+    view_->show();
+    // The engine also sets the page's cursor straight on the native window, past the widgets.
+    if (QWindow* shownIn = window()->windowHandle(); shownIn && cursor_.shape() != Qt::ArrowCursor) {
+        shownIn->installEventFilter(this);
+    }
+}
+
+bool BrowserView::pointerIsOver() const {
+    for (QWidget* under = window()->childAt(window()->mapFromGlobal(QCursor::pos())); under;
+         under = under->parentWidget()) {
+        if (under == this) return true;
+    }
+    return false;
+}
+
+void BrowserView::endPage() {
+    ended_ = true;
+    if (!view_) return;
+    if (QWebEnginePage* shown = view_->page()) {
+        shown->setAudioMuted(true);
+        shown->triggerAction(QWebEnginePage::Stop);
+    }
+}
+
+void BrowserView::resizeEvent(QResizeEvent*) {
+    if (view_) view_->setGeometry(rect());
+}
+
+void BrowserView::watchCursor(QObject* drawn) {
+    drawn->installEventFilter(this);
+    if (drawn->isWidgetType()) static_cast<QWidget*>(drawn)->setCursor(cursor_);
+}
+
+// The engine draws the page into a child widget of the view; the page's ordinary arrow reaches the
+// native window, where the control's own cursor takes its place while the pointer is over it.
+bool BrowserView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ChildAdded) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType()) watchCursor(child);
+    } else if (event->type() == QEvent::CursorChange && !replacingCursor_ && watched == window()->windowHandle()) {
+        auto* shownIn = static_cast<QWindow*>(watched);
+        if (shownIn->cursor().shape() == Qt::ArrowCursor && pointerIsOver()) {
+            replacingCursor_ = true;
+            shownIn->setCursor(cursor_);
+            replacingCursor_ = false;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void prepareForPages(QWidget& window) {
+    auto* marker = new QOpenGLWidget(&window);
+    marker->setGeometry(0, 0, 1, 1);
+    marker->hide();
+}
+
+}  // namespace vesmira::qt

@@ -1,0 +1,48 @@
+// The WebBrowser control: a web view at its rectangle under every other control of its window,
+// loading its address as soon as the window has shown, so that starting the engine never holds
+// the window back. Where the page asks for the ordinary arrow the control's own cursor shows; the
+// page's other pointer shapes (a hand over links, a text beam) stay its own.
+#pragma once
+
+#include "catalog/WindowCatalog.h"
+
+#include <QCursor>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QWebEngineView;
+
+namespace vesmira::qt {
+
+class BrowserEngine;
+
+class BrowserView final : public QWidget {
+public:
+    BrowserView(const WebBrowserProps& props, const QCursor& cursor, BrowserEngine& engine, QWidget* parent);
+    // Silences the page and stops its loading at once, before the view itself goes.
+    void endPage();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void startPage();
+    void watchCursor(QObject* drawn);
+    bool pointerIsOver() const;
+
+    QString address_;
+    QCursor cursor_;
+    BrowserEngine& engine_;
+    QPointer<QWebEngineView> view_;
+    bool ended_ = false;
+    bool replacingCursor_ = false;
+};
+
+// A web view draws through OpenGL; a window that is to hold one is made ready for it before it
+// is first shown, or Qt would make its native window afresh (gone from the screen for a moment)
+// when the page starts.
+void prepareForPages(QWidget& window);
+
+}  // namespace vesmira::qt

@@ -1,0 +1,82 @@
+#include "qt/QtToolkit.h"
+
+#include "qt/ImageButtonWidget.h"
+#include "qt/QtWindow.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+
+namespace vesmira::qt {
+
+QtToolkit::QtToolkit() : random_(std::random_device{}()) {}
+
+QtToolkit::~QtToolkit() = default;
+
+std::unique_ptr<NativeWindow> QtToolkit::makeWindow(const WindowEntry& entry, std::uint32_t instance,
+                                                    ToolkitEvents& events) {
+    return std::make_unique<QtWindow>(*this, entry, instance, events);
+}
+
+// Each wake ends every running loop; each looks at its own flag and goes on if it is not set.
+void QtToolkit::runUntil(const bool& finished) {
+    while (!finished) {
+        QEventLoop loop;
+        loops_.push_back(&loop);
+        loop.exec();
+        loops_.pop_back();
+    }
+}
+
+void QtToolkit::wake() {
+    for (QEventLoop* loop : loops_) loop->exit();
+}
+
+// Painting and timers go on; the pointer and the keyboard wait in Qt's queue until the
+// handler that paused has ended.
+void QtToolkit::pause(std::int32_t milliseconds) {
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadline.start(milliseconds);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtToolkit::playSound(SoundData sound) { sound_.play(sound); }
+
+void QtToolkit::setHoverHint(std::int32_t handle, std::string_view text) {
+    const auto found = buttons_.find(handle);
+    if (found == buttons_.end() || !found->second) return;
+    found->second->setToolTip(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+std::int32_t QtToolkit::randomInteger() {
+    return std::uniform_int_distribution<std::int32_t>(0, std::numeric_limits<std::int32_t>::max())(random_);
+}
+
+// The core has closed every window: their widgets and pages go now, then the engine's profile,
+// so that no engine process outlives the program once main returns.
+void QtToolkit::exitProgram() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    engine_.shutDown();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool QtToolkit::someWindowTakesNoInput() const {
+    return std::ranges::any_of(windows_, [](const QtWindow* window) { return !window->takesInput(); });
+}
+
+std::int32_t QtToolkit::rememberButton(ImageButtonWidget* button) {
+    const std::int32_t handle = nextHandle_++;
+    buttons_.emplace(handle, button);
+    return handle;
+}
+
+void QtToolkit::forgetButton(std::int32_t handle) { buttons_.erase(handle); }
+
+}  // namespace vesmira::qt

@@ -1,0 +1,187 @@
+#include "qt/QtWindow.h"
+
+#include "qt/BrowserView.h"
+#include "qt/ImageButtonWidget.h"
+#include "qt/PictureBoxWidget.h"
+#include "qt/PlainLabelWidget.h"
+#include "qt/QtResources.h"
+#include "qt/QtToolkit.h"
+#include "qt/TransparentLabelWidget.h"
+#include "ui/Geometry.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+
+namespace vesmira::qt {
+
+// The top-level widget of one window: frameless, fixed size. Qt never closes it by itself: a
+// close request from the system is reported, and the core decides.
+class WindowWidget final : public QWidget {
+public:
+    explicit WindowWidget(std::function<void()> onCloseRequested)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), onCloseRequested_(std::move(onCloseRequested)) {
+        setCursor(Qt::ArrowCursor);
+    }
+
+protected:
+    // The request may destroy this window's QtWindow; the widget itself is deleted later.
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        if (onCloseRequested_) onCloseRequested_();
+    }
+
+private:
+    std::function<void()> onCloseRequested_;
+};
+
+namespace {
+
+QRect toQRect(const Rect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
+
+QString textOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+QtWindow::QtWindow(QtToolkit& toolkit, const WindowEntry& entry, std::uint32_t instance, ToolkitEvents& events)
+    : toolkit_(toolkit),
+      entry_(entry),
+      instance_(instance),
+      events_(events),
+      controls_(entry.controls.size(), nullptr),
+      handles_(entry.controls.size(), 0) {
+    const WindowId id = entry.id;
+    ToolkitEvents* reportTo = &events;
+    window_ = new WindowWidget([reportTo, id, instance] { reportTo->closeRequested(id, instance); });
+    window_->setWindowTitle(textOf(entry.caption));
+    if (entry.icon == Icon::programIcon) window_->setWindowIcon(programIcon());
+    if (!entry.background.isDefault) {
+        QPalette palette = window_->palette();
+        palette.setColor(QPalette::Window, colourOf(entry.background));
+        window_->setPalette(palette);
+        window_->setAutoFillBackground(true);
+    }
+    toolkit_.remember(this);
+    window_->setFixedSize(entry.width, entry.height);
+    if (std::ranges::any_of(entry.controls, [](const ControlEntry& control) {
+            return control.kind() == ControlKind::WebBrowser;
+        })) {
+        prepareForPages(*window_);
+    }
+    window_->move(entry.left, entry.top);
+}
+
+QtWindow::~QtWindow() {
+    toolkit_.forget(this);
+    for (const auto& timer : timers_) {
+        if (timer) timer->stop();
+    }
+    for (const std::int32_t handle : handles_) {
+        if (handle) toolkit_.forgetButton(handle);
+    }
+    if (!window_) return;
+    window_->hide();
+    // No browser event is ever bound, so no browser is on the call stack here: its page can go
+    // now, taking its sound, video and renderer with it.
+    for (const auto& browser : browsers_) {
+        if (!browser) continue;
+        browser->endPage();
+        delete browser.data();
+    }
+    window_->deleteLater();
+}
+
+void QtWindow::addControl(std::size_t index, std::optional<std::size_t> parent) {
+    QWidget* parentWidget = parent ? controls_[*parent] : window_.data();
+    if (!parentWidget) return;
+    QWidget* made = makeControl(index, parentWidget);
+    if (!made) return;
+    const ControlEntry& control = entry_.controls[index];
+    made->setGeometry(toQRect(control.rect));
+    if (control.kind() != ControlKind::TransparentLabel && control.kind() != ControlKind::WebBrowser) {
+        made->setCursor(cursorFor(control.cursor));
+    }
+    made->raise();
+    controls_[index] = made;
+}
+
+QWidget* QtWindow::makeControl(std::size_t index, QWidget* parent) {
+    const ControlEntry& control = entry_.controls[index];
+    ToolkitEvents* reportTo = &events_;
+    const ControlAddress at = address(index);
+    switch (control.kind()) {
+    case ControlKind::PictureBox: {
+        PictureBoxWidget::PressHandler onPress;
+        if (control.binding && control.binding->event == Event::leftButtonDown) {
+            onPress = [reportTo, at](std::int32_t x, std::int32_t y, std::int32_t keyState) {
+                reportTo->leftButtonDown(at, x, y, keyState);
+            };
+        }
+        return new PictureBoxWidget(control.as<PictureBoxProps>(), parent, std::move(onPress));
+    }
+    case ControlKind::ImageButton: {
+        auto* button = new ImageButtonWidget(control.as<ImageButtonProps>(), toQRect(visibleRect(entry_, index)),
+                                             parent, [reportTo, at] { reportTo->clicked(at); });
+        handles_[index] = toolkit_.rememberButton(button);
+        return button;
+    }
+    case ControlKind::TransparentLabel:
+        return new TransparentLabelWidget(control.as<TransparentLabelProps>(), parent);
+    case ControlKind::Label:
+        return new PlainLabelWidget(control.as<LabelProps>(), parent);
+    case ControlKind::WebBrowser: {
+        auto* browser = new BrowserView(control.as<WebBrowserProps>(), cursorFor(control.cursor),
+                                        toolkit_.browserEngine(), parent);
+        browsers_.emplace_back(browser);
+        return browser;
+    }
+    case ControlKind::Timer: {
+        // Never drawn; it ticks from one interval after the load until the window goes.
+        auto* timer = new QTimer(window_.data());
+        timer->setTimerType(Qt::PreciseTimer);
+        timer->setInterval(control.as<TimerProps>().intervalMs);
+        QObject::connect(timer, &QTimer::timeout, [reportTo, at] { reportTo->tick(at); });
+        timer->start();
+        timers_.emplace_back(timer);
+        return nullptr;
+    }
+    }
+    return nullptr;
+}
+
+// A window shown while the others take no input is a modal one: the window system learns so and
+// keeps it above them, and a click on one of them brings it forward.
+void QtWindow::show() {
+    if (!window_) return;
+    if (takesInput_ && toolkit_.someWindowTakesNoInput()) window_->setWindowModality(Qt::ApplicationModal);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void QtWindow::bringToFront() {
+    if (!window_) return;
+    if (window_->isMinimized()) window_->showNormal();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void QtWindow::minimize() {
+    if (window_) window_->showMinimized();
+}
+
+void QtWindow::setInputEnabled(bool enabled) {
+    takesInput_ = enabled;
+    if (window_) window_->setEnabled(enabled);
+}
+
+std::int32_t QtWindow::nativeHandle(std::size_t button) { return button < handles_.size() ? handles_[button] : 0; }
+
+void QtWindow::setLabelText(std::size_t label, std::string_view text) {
+    if (label >= controls_.size() || entry_.controls[label].kind() != ControlKind::TransparentLabel) return;
+    if (auto* shown = static_cast<TransparentLabelWidget*>(controls_[label])) shown->setText(text);
+}
+
+}  // namespace vesmira::qt

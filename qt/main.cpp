@@ -1,0 +1,39 @@
+// The Linux launcher's entry point: Qt, the toolkit, the core's lifecycle over it, and the
+// program itself. The program takes no command line and reports nothing.
+#include "app/RunApplication.h"
+#include "qt/QtToolkit.h"
+#include "ui/Runtime.h"
+
+#include <QApplication>
+
+#include <unistd.h>
+
+namespace {
+
+void discardMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+}  // namespace
+
+int main() {
+    qInstallMessageHandler(discardMessage);
+    // The engine's sandbox cannot run for the superuser; everyone else keeps it.
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The program writes nothing, not even Qt's cache of compiled shaders.
+    QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
+
+    int argc = 3;
+    char name[] = "vesmira";
+    char engineArguments[] = "--webEngineArgs";
+    char quietEngine[] = "--log-level=3";
+    char* argv[] = {name, engineArguments, quietEngine, nullptr};
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    {
+        vesmira::qt::QtToolkit toolkit;
+        vesmira::Runtime runtime(toolkit);
+        vesmira::ServicesInstallation installation(runtime);
+        vesmira::runApplication();
+    }
+    return 0;
+}

@@ -1,0 +1,205 @@
+// The program's life: modal loads that nest and unwind in order, no input to the other windows
+// while a modal window waits (while they still paint and MainWindow's counter ticks), a close
+// request from the system, minimizing, the web engine starting with the first page window, and
+// the end: status 0 at once, no engine process left, nothing written.
+#include "tests/linux/support/ProgramFixture.h"
+
+#include "ui/Geometry.h"
+
+#include <cstdlib>
+#include <thread>
+
+namespace vesmira::linuxtest {
+namespace {
+
+bool isEngineProcess(pid_t pid) { return processName(pid).starts_with("QtWebEngine"); }
+
+std::vector<pid_t> engineProcesses(pid_t program) {
+    std::vector<pid_t> found;
+    for (const pid_t pid : descendants(program)) {
+        if (isEngineProcess(pid)) found.push_back(pid);
+    }
+    return found;
+}
+
+pid_t parentOf(pid_t pid) {
+    const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
+    const auto close = stat.rfind(')');
+    return close == std::string::npos ? -1 : std::atoi(stat.c_str() + close + 4);
+}
+
+// The engine's page processes are forked by its zygote, itself an engine process.
+std::vector<pid_t> renderers(pid_t program) {
+    std::vector<pid_t> found;
+    for (const pid_t pid : engineProcesses(program)) {
+        if (isEngineProcess(parentOf(pid))) found.push_back(pid);
+    }
+    return found;
+}
+
+class ProgramLifecycle : public ProgramFixture {};
+
+TEST_F(ProgramLifecycle, ModalLoadsNestAndUnwindInOrder) {
+    startProgram();
+    open(WindowId::AppCollectionWindow);
+    clickControl(WindowId::AppCollectionWindow, "图形按钮1");  // "网络电视", a third window deep
+    ASSERT_TRUE(waitShown(WindowId::WebTvWindow));
+
+    clickControl(WindowId::WebTvWindow, closeButtonOf(WindowId::WebTvWindow));
+    ASSERT_TRUE(waitGone(WindowId::WebTvWindow));
+    EXPECT_TRUE(shown(WindowId::AppCollectionWindow)) << "closing the page leaves the window that opened it";
+    clickControl(WindowId::AppCollectionWindow, "图形按钮2");
+    EXPECT_TRUE(waitShown(WindowId::QqToolsWindow)) << "AppCollectionWindow takes input again";
+    clickControl(WindowId::QqToolsWindow, closeButtonOf(WindowId::QqToolsWindow));
+    ASSERT_TRUE(waitGone(WindowId::QqToolsWindow));
+
+    clickControl(WindowId::AppCollectionWindow, closeButtonOf(WindowId::AppCollectionWindow));
+    ASSERT_TRUE(waitGone(WindowId::AppCollectionWindow));
+    clickControl(WindowId::MainWindow, "图形按钮4");
+    EXPECT_TRUE(waitShown(WindowId::WeatherWindow)) << "MainWindow takes input again";
+    EXPECT_TRUE(program->process().running()) << "no close but MainWindow's ends the program";
+}
+
+// AppCollectionWindow covers only MainWindow's top-left part: the weather button shows beside it.
+TEST_F(ProgramLifecycle, WhileAModalWindowWaitsTheOthersTakeNoInputButStillPaintAndTick) {
+    startProgram();
+    const auto started = Clock::now();
+    const WindowEntry& main = catalogEntry(WindowId::MainWindow);
+    const Scene mainScene(main);
+    const Rect counter = visibleRect(main, *main.indexOf("透明标签2"));
+    ASSERT_EQ(screenDiffers(WindowId::MainWindow), std::vector<std::string>{});
+    const Grab firstCount = x->grab(windowLeft + counter.left, windowTop + counter.top, counter.width, counter.height);
+    open(WindowId::AppCollectionWindow);
+
+    const WindowPoint weather{320, 58};
+    ASSERT_EQ(mainScene.pointerTargetAt(weather.x, weather.y), main.indexOf("图形按钮4"));
+    moveTo(WindowId::MainWindow, weather);
+    const Rect weatherButton = visibleRect(main, *main.indexOf("图形按钮4"));
+    const Rect uncovered{280, weatherButton.top, weatherButton.right() - 280, weatherButton.height};
+    EXPECT_EQ(screenDiffers(WindowId::MainWindow, uncovered, {}, 500ms), std::vector<std::string>{})
+        << "MainWindow's button shows its hover picture while a modal window waits";
+    clickAt(WindowId::MainWindow, weather);
+    EXPECT_FALSE(waitShown(WindowId::WeatherWindow, 1000ms)) << "MainWindow took a click while a modal window waits";
+
+    // The first tick comes 10 s after the load, with AppCollectionWindow still open.
+    const bool ticked = waitUntil(
+        [&] {
+            return x->grab(windowLeft + counter.left, windowTop + counter.top, counter.width, counter.height).pixels !=
+                   firstCount.pixels;
+        },
+        15s, 100ms);
+    EXPECT_TRUE(ticked) << "the counter did not change while the modal window waited";
+    EXPECT_GE(Clock::now() - started, 9500ms) << "the counter changed before its first tick was due";
+    EXPECT_TRUE(shown(WindowId::AppCollectionWindow));
+
+    clickControl(WindowId::AppCollectionWindow, closeButtonOf(WindowId::AppCollectionWindow));
+    ASSERT_TRUE(waitGone(WindowId::AppCollectionWindow));
+    clickAt(WindowId::MainWindow, weather);
+    EXPECT_TRUE(waitShown(WindowId::WeatherWindow)) << "MainWindow takes input once the modal window has gone";
+}
+
+TEST_F(ProgramLifecycle, ACloseRequestFromTheSystemClosesTheWindowAtOnce) {
+    startProgram();
+    open(WindowId::WeatherWindow);
+    ASSERT_TRUE(waitForPage(WindowId::WeatherWindow));
+    const auto requested = Clock::now();
+    x->requestClose(shown(WindowId::WeatherWindow)->id);
+    ASSERT_TRUE(waitGone(WindowId::WeatherWindow));
+    EXPECT_LT(Clock::now() - requested, 190ms) << "no close sound leads a close that the system asks for";
+    EXPECT_TRUE(program->process().running());
+
+    x->requestClose(shown(WindowId::MainWindow)->id);
+    EXPECT_EQ(program->process().waitForExit(5s), 0);
+}
+
+TEST_F(ProgramLifecycle, MinimizeButtonsAskTheSystemToMinimizeTheirWindow) {
+    startProgram();
+    x->listenToWindowManagerRequests();
+    for (const WindowId window : {WindowId::MusicWindow, WindowId::WebTvWindow}) {
+        x->raise(shown(WindowId::MainWindow)->id);
+        open(window);
+        const unsigned long id = shown(window)->id;
+        EXPECT_FALSE(x->askedToMinimize(id));
+        clickControl(window, "图形按钮1");
+        EXPECT_TRUE(waitUntil([&] { return x->askedToMinimize(id); }, 2s)) << nameOf(window) << " was not minimized";
+        EXPECT_TRUE(shown(window)) << nameOf(window) << " is still loaded";
+    }
+    EXPECT_TRUE(program->process().running());
+}
+
+TEST_F(ProgramLifecycle, TheWebEngineStartsWithTheFirstPageWindowAndAClosedPageEndsItsRenderer) {
+    startProgram();
+    open(WindowId::AppCollectionWindow);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(engineProcesses(program->process().pid()), std::vector<pid_t>{}) << "the engine started before a page";
+
+    open(WindowId::QqToolsWindow);
+    ASSERT_TRUE(waitForPage(WindowId::QqToolsWindow));
+    const std::vector<pid_t> pageRenderers = renderers(program->process().pid());
+    ASSERT_FALSE(pageRenderers.empty()) << "no renderer process for the page";
+    clickControl(WindowId::QqToolsWindow, closeButtonOf(WindowId::QqToolsWindow));
+    ASSERT_TRUE(waitGone(WindowId::QqToolsWindow));
+    EXPECT_TRUE(waitUntil(
+        [&] { return std::ranges::none_of(pageRenderers, [](pid_t pid) { return processExists(pid); }); }, 5s))
+        << "the closed page's renderer lives on";
+}
+
+// MusicWindow and WeatherWindow lie over MainWindow; the user brings MainWindow up, as a window
+// manager would, and closes it, once the pages have shown and once while they still load.
+class ProgramEnd : public ProgramFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ProgramEnd, ClosingMainWindowEndsTheProgramWithStatusZeroLeavingNothingBehind) {
+    const bool pagesShown = GetParam();
+    startProgram();
+    open(WindowId::MusicWindow);
+    x->raise(shown(WindowId::MainWindow)->id);
+    open(WindowId::WeatherWindow);
+    if (pagesShown) {
+        ASSERT_TRUE(waitForPage(WindowId::WeatherWindow));
+    }
+    std::vector<pid_t> engine;
+    waitUntil([&] { return !(engine = engineProcesses(program->process().pid())).empty(); }, 10s);
+    ASSERT_FALSE(engine.empty());
+
+    x->raise(shown(WindowId::MainWindow)->id);
+    ASSERT_TRUE(waitUntil([&] { return x->topLevels().back().width == 400; }, 5s));
+    const auto clicked = Clock::now();
+    clickControl(WindowId::MainWindow, closeButtonOf(WindowId::MainWindow));
+    const auto status = program->process().waitForExit(5s);
+    ASSERT_TRUE(status) << "the program did not end";
+    EXPECT_EQ(*status, 0);
+    EXPECT_GE(Clock::now() - clicked, 195ms) << "MainWindow goes 200 ms after the close sound starts";
+    EXPECT_LT(Clock::now() - clicked, 2000ms) << "the program ends at once";
+    EXPECT_TRUE(waitUntil([&] { return std::ranges::none_of(engine, processExists); }, 3s))
+        << "an engine process outlived the program";
+    EXPECT_EQ(x->topLevels().size(), 0U) << "a window outlived the program";
+    EXPECT_EQ(program->output(), "") << "the program reports nothing";
+    EXPECT_EQ(program->filesWritten(), std::vector<std::string>{}) << "the program writes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(PagesShownOrLoading, ProgramEnd, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "PagesShown" : "PagesLoading"; });
+
+// A second click on a close button while the window waits to close closes it once; the window
+// opens afresh afterwards, its page and all.
+TEST_F(ProgramLifecycle, ASecondClickOnAClosingWindowIsHarmlessAndTheWindowOpensAfresh) {
+    startProgram();
+    open(WindowId::QqToolsWindow);
+    ASSERT_TRUE(waitForPage(WindowId::QqToolsWindow));
+    const auto close = Scene(catalogEntry(WindowId::QqToolsWindow)).pointOn(closeButtonOf(WindowId::QqToolsWindow));
+    clickAt(WindowId::QqToolsWindow, *close);
+    std::this_thread::sleep_for(50ms);
+    clickAt(WindowId::QqToolsWindow, *close);
+    ASSERT_TRUE(waitGone(WindowId::QqToolsWindow));
+    std::this_thread::sleep_for(400ms);
+    EXPECT_TRUE(program->process().running());
+    EXPECT_TRUE(shown(WindowId::AppCollectionWindow)) << "the second click reached the window beneath";
+
+    clickControl(WindowId::AppCollectionWindow, "图形按钮2");
+    ASSERT_TRUE(waitShown(WindowId::QqToolsWindow));
+    EXPECT_TRUE(waitForPage(WindowId::QqToolsWindow));
+    EXPECT_EQ(screenDiffers(WindowId::QqToolsWindow), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace vesmira::linuxtest

@@ -1,0 +1,82 @@
+#include "tests/linux/support/Launcher.h"
+
+#include <arpa/inet.h>
+#include <filesystem>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace vesmira::linuxtest {
+namespace {
+
+using namespace std::chrono_literals;
+
+bool pageServerListens() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(VESMIRA_TEST_PAGE_PORT);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool listens = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(probe);
+    return listens;
+}
+
+}  // namespace
+
+bool ensurePageServer() {
+    if (pageServerListens()) return true;
+    static TemporaryDirectory directory;
+    static ChildProcess server({"/usr/bin/python3", VESMIRA_TEST_PAGE_SERVER, std::to_string(VESMIRA_TEST_PAGE_PORT)},
+                               {{"PATH", "/usr/bin:/bin"}}, {}, directory.path() + "/server.log");
+    return waitUntil(pageServerListens, 10s, 20ms);
+}
+
+Launcher::Launcher(XSession& x, const std::string& pulseServer) : x_(x) {
+    ensurePageServer();
+    home_ = directory_.path() + "/home";
+    const std::string runtime = directory_.path() + "/run";
+    std::filesystem::create_directories(home_);
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    const Environment environment{
+        {"PATH", "/usr/bin:/bin"},
+        {"HOME", home_},
+        {"XDG_RUNTIME_DIR", runtime},
+        {"DISPLAY", x.displayName()},
+        {"LANG", "C.UTF-8"},
+        {"QT_QPA_PLATFORM", "xcb"},
+        {"QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu"},
+        {"PULSE_SERVER", pulseServer.empty() ? "unix:" + runtime + "/no-sound-server" : pulseServer},
+    };
+    process_ = ChildProcess({VESMIRA_TEST_PROGRAM}, environment, directory_.path() + "/stdout",
+                            directory_.path() + "/stderr");
+}
+
+Launcher::~Launcher() { process_.terminate(); }
+
+std::string Launcher::output() const {
+    return readFile(directory_.path() + "/stdout") + readFile(directory_.path() + "/stderr");
+}
+
+std::vector<std::string> Launcher::filesWritten() const {
+    std::vector<std::string> written;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(home_)) {
+        const std::string path = item.path().string();
+        const bool systemLibraries = path.starts_with(home_ + "/.cache/fontconfig/") ||
+                                     path == home_ + "/.config/pulse/cookie";
+        if (item.is_regular_file() && !systemLibraries) written.push_back(path);
+    }
+    return written;
+}
+
+bool Launcher::waitForStart() {
+    return waitUntil(
+        [&] {
+            const auto main = x_.windowSized(400, 286);
+            return main && main->x == 50 && main->y == 50;
+        },
+        30s, 20ms);
+}
+
+}  // namespace vesmira::linuxtest

@@ -1,0 +1,41 @@
+// The real program under test, on the test's own X server: a private home and runtime directory,
+// its output captured, no sound server unless the test gives one, and the page server on
+// 127.0.0.1 that the test build's page addresses point at.
+#pragma once
+
+#include "tests/linux/support/Processes.h"
+#include "tests/linux/support/XSession.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vesmira::linuxtest {
+
+// Starts the page server unless one already listens on the test port (ctest starts one for the
+// whole run); a server started here lasts as long as the test program.
+bool ensurePageServer();
+
+class Launcher {
+public:
+    // pulseServer: where the program finds its sound server; empty for none at all.
+    explicit Launcher(XSession& x, const std::string& pulseServer = {});
+    ~Launcher();
+
+    ChildProcess& process() { return process_; }
+    std::string output() const;  // what the program wrote to stdout and stderr
+    const std::string& home() const { return home_; }
+    // Files that the program left under its home, but for what the system's libraries keep there
+    // for every program: the font cache and the sound server's cookie.
+    std::vector<std::string> filesWritten() const;
+    // MainWindow is on the screen: the program has started.
+    bool waitForStart();
+
+private:
+    XSession& x_;
+    TemporaryDirectory directory_;
+    std::string home_;
+    ChildProcess process_;
+};
+
+}  // namespace vesmira::linuxtest
