@@ -57,6 +57,8 @@ public:
     std::vector<TopLevel> topLevels();
     std::optional<TopLevel> windowSized(int width, int height);
     int countSized(int width, int height);
+    // Top-level windows of that size that exist, shown or hidden: a window that is still loaded.
+    int countCreatedSized(int width, int height);
 
     Rgb pixel(int x, int y);
     Grab grab(int left, int top, int width, int height);
