@@ -22,6 +22,12 @@ int main() {
     // The program writes nothing, not even Qt's cache of compiled shaders.
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
 
+    // When QTWEBENGINE_CHROMIUM_FLAGS is set, the engine takes its switches from there alone and
+    // ignores those given after --webEngineArgs: the quiet log level goes there as well.
+    if (qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS")) {
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --log-level=3");
+    }
+
     int argc = 3;
     char name[] = "vesmira";
     char engineArguments[] = "--webEngineArgs";
