@@ -206,6 +206,14 @@ void XSession::click(int x, int y) {
     releaseLeft();
 }
 
+void XSession::pressKey(const char* keysymName) {
+    const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keysymName));
+    if (code == 0) return;
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XSync(display_, False);
+}
+
 void XSession::requestClose(unsigned long window) {
     XEvent event{};
     event.xclient.type = ClientMessage;

@@ -68,6 +68,8 @@ public:
     void pressLeft();
     void releaseLeft();
     void click(int x, int y);
+    // Presses and releases the key that gives the keysym ("Escape", "Return", "a", ...).
+    void pressKey(const char* keysymName);
     // Asks a window to close as a window manager does (WM_DELETE_WINDOW).
     void requestClose(unsigned long window);
     void raise(unsigned long window);
