@@ -52,6 +52,7 @@ QtWindow::QtWindow(QtToolkit& toolkit, const WindowEntry& entry, std::uint32_t i
       events_(events),
       controls_(entry.controls.size(), nullptr),
       handles_(entry.controls.size(), 0) {
+    toolkit_.remember(this);
     const WindowId id = entry.id;
     ToolkitEvents* reportTo = &events;
     window_ = new WindowWidget([reportTo, id, instance] { reportTo->closeRequested(id, instance); });
@@ -63,7 +64,6 @@ QtWindow::QtWindow(QtToolkit& toolkit, const WindowEntry& entry, std::uint32_t i
         window_->setPalette(palette);
         window_->setAutoFillBackground(true);
     }
-    toolkit_.remember(this);
     window_->setFixedSize(entry.width, entry.height);
     if (std::ranges::any_of(entry.controls, [](const ControlEntry& control) {
             return control.kind() == ControlKind::WebBrowser;

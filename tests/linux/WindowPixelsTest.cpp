@@ -95,6 +95,8 @@ TEST_P(WindowPixels, EveryTransparentLabelShowsItsTextInBlackFromItsLeftEdgeCent
         if (visible.top == placed.top && visible.height == placed.height) {
             const int middle = placed.top + placed.height / 2;
             EXPECT_NEAR((ink.top + ink.bottom + 1) / 2, middle, 3) << name << "'s text is not centred in its height";
+            // 12-pixel characters: a Chinese character's strokes fill nearly all of its 12 rows.
+            EXPECT_NEAR(ink.bottom - ink.top + 1, 11, 2) << name << "'s characters are not 12 pixels high";
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +51,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const Envi
 
     pid_ = fork();
     if (pid_ == 0) {
+        // A test that crashes takes its servers and its program with it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         setpgid(0, 0);
         redirect(STDOUT_FILENO, outputFile);
         redirect(STDERR_FILENO, errorFile);
