@@ -16,6 +16,7 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <set>
 #include <thread>
 
 namespace vesmira::linuxtest {
@@ -55,6 +56,8 @@ protected:
         return found;
     }
 
+    std::set<WindowId> opened;  // every window that showed during the run
+
     // Each window shows at most once, and every window shown is one of the catalog's.
     void expectWellFormedScreen(int event) {
         std::map<WindowId, int> seen;
@@ -62,6 +65,7 @@ protected:
             const auto id = windowOfSize(window.width, window.height);
             ASSERT_TRUE(id) << "after event " << event << " a window of " << window.width << "x" << window.height
                             << " (\"" << window.title << "\") shows that the program does not have: a dialog or a popup";
+            opened.insert(*id);
             ASSERT_EQ(++seen[*id], 1) << "after event " << event << " " << nameOf(*id) << " shows twice";
         }
     }
@@ -183,6 +187,8 @@ TEST_F(RandomInput, ThousandsOfRandomActsNeitherCrashNorDoubleAWindowAndTheClose
         ASSERT_NO_FATAL_FAILURE(expectWellFormedScreen(event));
     }
 
+    std::cout << "windows that showed: " << opened.size() << " of " << windowCatalog().size() << "\n";
+    EXPECT_GE(opened.size(), 3U) << "the input hardly reached the program";
     x->movePointer(0, 1023);
     x->releaseLeft();
     ASSERT_TRUE(closeAllButMainWindow()) << "the windows did not close through their close buttons";
