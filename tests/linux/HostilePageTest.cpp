@@ -23,6 +23,7 @@ struct HostileCase {
     WindowId window;
     bool playsSound;
 };
+void PrintTo(const HostileCase& hostile, std::ostream* out) { *out << hostile.name; }
 
 const HostileCase cases[] = {
     {"NeverAnswers", WindowId::QqToolsWindow, false},
