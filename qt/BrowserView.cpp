@@ -11,6 +11,22 @@
 #include <QWindow>
 
 namespace vesmira::qt {
+namespace {
+
+// A page that asks the user nothing: where the engine's view would put up a dialog (an alert, a
+// question, a prompt, a file chooser), the page is answered "no" at once.
+class QuietPage final : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    void javaScriptAlert(const QUrl&, const QString&) override {}
+    bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
+    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
+    QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
+};
+
+}  // namespace
 
 BrowserView::BrowserView(const WebBrowserProps& props, const QCursor& cursor, BrowserEngine& engine,
                          QWidget* parent)
@@ -30,7 +46,7 @@ BrowserView::BrowserView(const WebBrowserProps& props, const QCursor& cursor, Br
 void BrowserView::startPage() {
     if (ended_ || !view_) return;
     // The base page opens no window for a page's request for one: it returns none.
-    auto* page = new QWebEnginePage(&engine_.profile(), view_);
+    auto* page = new QuietPage(&engine_.profile(), view_);
     view_->setPage(page);
     page->load(QUrl(address_));
     view_->show();

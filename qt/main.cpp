@@ -21,6 +21,14 @@ int main() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The program writes nothing, not even Qt's cache of compiled shaders.
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
+    // Nor Mesa's, which the OpenGL drivers keep under ~/.cache for the program and its engine.
+    qputenv("MESA_SHADER_CACHE_DISABLE", "true");
+
+    // When QTWEBENGINE_CHROMIUM_FLAGS is set, the engine takes its switches from there alone and
+    // ignores those given after --webEngineArgs: the quiet log level goes there as well.
+    if (qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS")) {
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --log-level=3");
+    }
 
     int argc = 3;
     char name[] = "vesmira";

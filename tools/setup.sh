@@ -4,6 +4,7 @@
 #   linux    the Linux launcher (Qt 6)
 #   windows  the Windows executables (mingw-w64)
 #   test     everything that every test uses, both platforms included
+#   bench    what bench/run.sh measures with, the peer browser included
 set -euo pipefail
 
 declare -A groups=(
@@ -12,6 +13,7 @@ declare -A groups=(
     [windows]="cmake ninja-build g++-mingw-w64-i686 g++-mingw-w64-x86-64"
     [test]="libgtest-dev libjpeg-dev python3 xvfb openbox libx11-dev libxtst-dev libxfixes-dev
             pulseaudio pulseaudio-utils wine64"
+    [bench]="hyperfine chromium xvfb xdotool imagemagick libx11-dev libxtst-dev python3"
 )
 
 packages=()

@@ -11,6 +11,16 @@ cmake --preset sanitize
 cmake --build --preset sanitize
 ctest --preset sanitize -j "$jobs"
 
+# The Linux launcher under Xvfb: its windows, pixels, pointer, sound and lifecycle, the endurance
+# and random-input runs (labels endurance, random-input); then a build of its own against
+# misbehaving pages (label hostile).
+cmake --preset linux-test
+cmake --build --preset linux-test
+ctest --preset linux-test
+cmake --preset linux-hostile
+cmake --build --preset linux-hostile
+ctest --preset linux-hostile
+
 # The Windows executables: the 32-bit product and the x86-64 build that the tests run under Wine.
 cmake --preset win32
 cmake --build --preset win32
@@ -19,8 +29,3 @@ cmake --build --preset win64
 cmake --preset windows-tests
 cmake --build --preset windows-tests
 ctest --preset windows-tests
-
-# The Linux launcher for real under Xvfb, its pages served from 127.0.0.1.
-cmake --preset linux-test
-cmake --build --preset linux-test
-ctest --preset linux-test

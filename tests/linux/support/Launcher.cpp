@@ -36,13 +36,19 @@ Launcher::Launcher(XSession& x, const std::string& pulseServer) : x_(x) {
     ensurePageServer();
     home_ = directory_.path() + "/home";
     const std::string runtime = directory_.path() + "/run";
-    std::filesystem::create_directories(home_);
+    std::filesystem::create_directories(home_ + "/tmp");
     std::filesystem::create_directories(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
     const Environment environment{
         {"PATH", "/usr/bin:/bin"},
         {"HOME", home_},
         {"XDG_RUNTIME_DIR", runtime},
+        // Everywhere a program may write lies under the home that the test looks at.
+        {"XDG_CONFIG_HOME", home_ + "/.config"},
+        {"XDG_CACHE_HOME", home_ + "/.cache"},
+        {"XDG_DATA_HOME", home_ + "/.local/share"},
+        {"XDG_STATE_HOME", home_ + "/.local/state"},
+        {"TMPDIR", home_ + "/tmp"},
         {"DISPLAY", x.displayName()},
         {"LANG", "C.UTF-8"},
         {"QT_QPA_PLATFORM", "xcb"},

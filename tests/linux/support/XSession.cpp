@@ -133,6 +133,23 @@ int XSession::countSized(int width, int height) {
     }));
 }
 
+int XSession::countCreatedSized(int width, int height) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return 0;
+    int found = 0;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display_, children[i], &attributes) && !attributes.override_redirect &&
+            attributes.width == width && attributes.height == height) {
+            ++found;
+        }
+    }
+    if (children) XFree(children);
+    return found;
+}
+
 Rgb XSession::pixel(int x, int y) { return grab(x, y, 1, 1).pixels.front(); }
 
 Grab XSession::grab(int left, int top, int width, int height) {
@@ -187,6 +204,14 @@ void XSession::click(int x, int y) {
     movePointer(x, y);
     pressLeft();
     releaseLeft();
+}
+
+void XSession::pressKey(const char* keysymName) {
+    const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keysymName));
+    if (code == 0) return;
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XSync(display_, False);
 }
 
 void XSession::requestClose(unsigned long window) {

@@ -57,6 +57,8 @@ public:
     std::vector<TopLevel> topLevels();
     std::optional<TopLevel> windowSized(int width, int height);
     int countSized(int width, int height);
+    // Top-level windows of that size that exist, shown or hidden: a window that is still loaded.
+    int countCreatedSized(int width, int height);
 
     Rgb pixel(int x, int y);
     Grab grab(int left, int top, int width, int height);
@@ -66,6 +68,8 @@ public:
     void pressLeft();
     void releaseLeft();
     void click(int x, int y);
+    // Presses and releases the key that gives the keysym ("Escape", "Return", "a", ...).
+    void pressKey(const char* keysymName);
     // Asks a window to close as a window manager does (WM_DELETE_WINDOW).
     void requestClose(unsigned long window);
     void raise(unsigned long window);

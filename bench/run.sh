@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# Builds the release configuration and measures Vesmira against Debian's `chromium --app=URL` on
+# the same page, served from 127.0.0.1, on an X server of its own; prints one Markdown table.
+#   bench/run.sh [RUNS]     (RUNS: timed runs per figure, 10 by default)
+# Times come from hyperfine; the first painted frame is found by polling the X screen for the
+# window's settled pixels (bench/paint-wait.c); memory is VmRSS summed over the process and all
+# its descendants, from /proc. Both programs run with --disable-gpu (Xvfb has no GPU).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+runs=${1:-10}
+port=47841
+
+tools/setup.sh linux windows bench >&2
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target vesmira >/dev/null
+cmake --preset win32 >/dev/null
+cmake --build --preset win32 >/dev/null
+program="$root/build/bench/qt/vesmira"
+exe="$root/build/win32/win32/Vesmira.exe"
+
+work=$(mktemp -d /tmp/vesmira-bench-XXXXXX)
+xvfb_pid="" server_pid=""
+cleanup() {
+    [[ -f "$work/app.pid" ]] && kill -9 -- "-$(cat "$work/app.pid")" 2>/dev/null || true
+    [[ -n "$server_pid" ]] && kill "$server_pid" 2>/dev/null || true
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+cc -O2 -o "$work/paint-wait" bench/paint-wait.c -lX11 -lXtst
+paint_wait="$work/paint-wait"
+
+# An X server of its own, and the page server on 127.0.0.1.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br -noreset 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+read -r -t 10 number <"$work/display"
+export DISPLAY=":$number"
+python3 tests/linux/page_server.py "$port" >/dev/null 2>&1 &
+server_pid=$!
+for _ in $(seq 100); do (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break; sleep 0.05; done
+page="http://127.0.0.1:$port/linyi/54938.htm"
+
+# Both programs see an empty home, and the same engine switch.
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu LANG=C.UTF-8
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+peer=(chromium --no-sandbox --user-data-dir="$work/profile" --disable-background-networking
+      --disable-component-update --disable-sync --no-first-run --no-default-browser-check --disable-gpu
+      --window-position=0,0 --window-size=640,471 "--app=$page")
+
+rss_of_tree() {  # pid -> kilobytes
+    python3 - "$1" <<'PY'
+import os, sys
+root = int(sys.argv[1]); parents = {}; rss = {}
+for name in os.listdir("/proc"):
+    if not name.isdigit(): continue
+    try:
+        stat = open(f"/proc/{name}/stat").read(); status = open(f"/proc/{name}/status").read()
+    except OSError: continue
+    parents[int(name)] = int(stat[stat.rfind(")") + 2:].split()[1])
+    rss[int(name)] = next((int(l.split()[1]) for l in status.splitlines() if l.startswith("VmRSS:")), 0)
+def under(pid):
+    while pid > 1:
+        if pid == root: return True
+        pid = parents.get(pid, 0)
+    return False
+print(sum(v for pid, v in rss.items() if under(pid)))
+PY
+}
+pixels_at() {  # x,y... -> x,y,rrggbb...
+    for point in "$@"; do
+        colour=$(import -window root -crop "1x1+${point%,*}+${point#*,}" -depth 8 txt:- | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p')
+        printf '%s,%s ' "$point" "$colour"
+    done
+}
+start_background() {  # command... ; its process group id goes to app.pid
+    (setsid "$@" >/dev/null 2>&1 & echo $! >"$work/app.pid")
+}
+stop_background() {
+    kill -9 -- "-$(cat "$work/app.pid")" 2>/dev/null || true
+    while kill -0 "$(cat "$work/app.pid")" 2>/dev/null; do sleep 0.05; done
+    rm -f "$work/app.pid"
+}
+fresh_profile() { rm -rf "$work/profile" "$HOME" && mkdir -p "$HOME"; }
+median_ms() { python3 -c "import json,sys; print(round(json.load(open(sys.argv[1]))['results'][0]['median']*1000))" "$1"; }
+
+# The settled pixels: MainWindow (at 50,50), the weather page in WeatherWindow (50,50, 640x471),
+# the peer's app window (0,0). Points where nothing changes once painted: no counter, no cursor.
+main_points=(150,200 430,300 300,250)
+weather_points=(370,285 250,350 500,250)
+peer_points=(320,300 200,350 500,250)
+xdotool mousemove 1279 1023
+start_background "$program"
+sleep 4
+main_expected=$(pixels_at "${main_points[@]}")
+xdotool mousemove 370 108 click 1 mousemove 1279 1023
+sleep 5
+weather_expected=$(pixels_at "${weather_points[@]}")
+stop_background
+fresh_profile
+start_background "${peer[@]}"
+sleep 8
+peer_expected=$(pixels_at "${peer_points[@]}")
+stop_background
+if [[ " $main_expected $weather_expected $peer_expected" =~ ,000000\  ]]; then
+    echo "a settled pixel is black, as the empty screen is: $main_expected $weather_expected $peer_expected" >&2
+    exit 1
+fi
+echo "settled pixels: MainWindow $main_expected; weather page $weather_expected; peer $peer_expected" >&2
+
+# Cold start to the first painted frame.
+settle="while read -r pid; do while kill -0 \$pid 2>/dev/null; do sleep 0.02; done; done <$work/killed 2>/dev/null; rm -rf $work/profile $HOME; mkdir -p $HOME"
+# shellcheck disable=SC2086
+hyperfine -N --runs "$runs" --warmup 1 --prepare "bash -c '$settle'" --export-json "$work/start.json" \
+    "$paint_wait --pids $work/killed --run $program -- $main_expected" >&2
+# shellcheck disable=SC2086
+hyperfine -N --runs "$runs" --warmup 1 --prepare "bash -c '$settle'" --export-json "$work/peer.json" \
+    "$paint_wait --pids $work/killed --run ${peer[*]} -- $peer_expected" >&2
+
+# Click on the weather button to the first painted frame of the page, in a fresh program each run.
+cat >"$work/fresh.sh" <<SH
+#!/usr/bin/env bash
+[[ -f $work/app.pid ]] && { kill -9 -- "-\$(cat $work/app.pid)" 2>/dev/null; while kill -0 "\$(cat $work/app.pid)" 2>/dev/null; do sleep 0.02; done; }
+rm -rf $HOME && mkdir -p $HOME
+setsid $program >/dev/null 2>&1 &
+echo \$! >$work/app.pid
+$paint_wait -- $main_expected
+sleep 1
+SH
+chmod +x "$work/fresh.sh"
+# shellcheck disable=SC2086
+hyperfine -N --runs "$runs" --warmup 1 --prepare "$work/fresh.sh" --export-json "$work/click.json" \
+    "$paint_wait --click 370,108 -- $weather_expected" >&2
+stop_background
+
+# Resident memory, settled: MainWindow alone, then with WeatherWindow open on the page; the peer
+# with the page.
+fresh_profile
+start_background "$program"
+# shellcheck disable=SC2086
+"$paint_wait" -- $main_expected
+sleep 3
+memory_main=$(rss_of_tree "$(cat "$work/app.pid")")
+# shellcheck disable=SC2086
+"$paint_wait" --click 370,108 -- $weather_expected
+xdotool mousemove 1279 1023
+sleep 3
+memory_page=$(rss_of_tree "$(cat "$work/app.pid")")
+stop_background
+fresh_profile
+start_background "${peer[@]}"
+# shellcheck disable=SC2086
+"$paint_wait" -- $peer_expected
+sleep 3
+memory_peer=$(rss_of_tree "$(cat "$work/app.pid")")
+stop_background
+
+start_ms=$(median_ms "$work/start.json")
+peer_ms=$(median_ms "$work/peer.json")
+click_ms=$(median_ms "$work/click.json")
+exe_bytes=$(stat -c %s "$exe")
+ratio() { python3 -c "import sys; print(f'{float(sys.argv[1]) / float(sys.argv[2]):.2f}')" "$1" "$2"; }
+mb() { python3 -c "import sys; print(f'{int(sys.argv[1]) / 1024:.0f} MB')" "$1"; }
+
+cat <<TABLE
+| measured ($(date -u +%Y-%m-%d), median of $runs runs where timed) | Vesmira | chromium --app | Vesmira / chromium |
+|---|---|---|---|
+| cold start to the first painted frame (MainWindow; the app window with its page) | ${start_ms} ms | ${peer_ms} ms | $(ratio "$start_ms" "$peer_ms") |
+| click on "天气预报" to the first painted frame of the page (peer: start to first paint) | ${click_ms} ms | ${peer_ms} ms | $(ratio "$click_ms" "$peer_ms") |
+| resident memory, process and children: MainWindow alone | $(mb "$memory_main") | | |
+| resident memory, process and children: one page window on the page | $(mb "$memory_page") | $(mb "$memory_peer") | $(ratio "$memory_page" "$memory_peer") |
+| 32-bit Windows executable (MinSizeRel, mingw-w64 i686) | $((exe_bytes / 1024)) KiB | | |
+TABLE

@@ -1,0 +1,183 @@
+// Page windows on pages that misbehave, served by hostile_server.py (the linux-hostile build points
+// its addresses there): a page that never answers, one that answers 500, one that resets the
+// connection, an unreachable port, an endless redirect, one that asks for a password, one that opens
+// popups, starts downloads, asks questions and objects to being left, and one that plays a tone.
+// Whatever the page does, the window opens with its whole frame, no other window appears, its close
+// button removes it after the close pause, the sound ends with it, and nothing is written.
+#include "tests/linux/support/AudioServer.h"
+#include "tests/linux/support/ProgramFixture.h"
+#include "tests/linux/support/ProgramMemory.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <thread>
+
+namespace vesmira::linuxtest {
+namespace {
+
+struct HostileCase {
+    const char* name;
+    WindowId window;
+    bool playsSound;
+};
+void PrintTo(const HostileCase& hostile, std::ostream* out) { *out << hostile.name; }
+
+const HostileCase cases[] = {
+    {"NeverAnswers", WindowId::QqToolsWindow, false},
+    {"Answers500", WindowId::FunnyPicturesWindow, false},
+    {"ResetsTheConnection", WindowId::RecipesWindow, false},
+    {"UnreachablePort", WindowId::MusicWindow, false},
+    {"RedirectsWithoutEnd", WindowId::OffroadGameWindow, false},
+    {"AsksForAPassword", WindowId::ZombieGameWindow, false},
+    {"OpensPopupsDownloadsAndQuestions", WindowId::WebTvWindow, false},
+    {"PlaysATone", WindowId::WeatherWindow, true},
+};
+
+int peakOf(const std::vector<std::int16_t>& samples) {
+    int peak = 0;
+    for (const std::int16_t sample : samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    return peak;
+}
+
+// What lies in /tmp, but for what the other tests and builds that may run beside this one make
+// there: their X servers, test directories, Wine's server and the compiler's temporaries.
+std::set<std::string> temporaryFiles() {
+    static const std::regex others(R"((vesmira-test-|\.X|bash_jobs|wine-|cc\w{6}\.).*)");
+    std::set<std::string> names;
+    for (const auto& item : std::filesystem::directory_iterator("/tmp")) {
+        const std::string name = item.path().filename().string();
+        if (!std::regex_match(name, others)) names.insert(name);
+    }
+    return names;
+}
+
+class HostilePage : public ProgramFixture, public ::testing::WithParamInterface<HostileCase> {
+protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        audio = std::make_unique<AudioServer>();
+        ASSERT_TRUE(audio->ready()) << "the PulseAudio server did not start";
+    }
+
+    // Every window shown is MainWindow or the page window: no dialog, no popup.
+    std::vector<std::string> strangers(WindowId window) {
+        std::vector<std::string> found;
+        std::vector<const WindowEntry*> own{&catalogEntry(WindowId::MainWindow), &catalogEntry(window),
+                                            &catalogEntry(launchPathOf(window).opener)};
+        for (const TopLevel& shown : x->topLevels()) {
+            if (shown.overrideRedirect) continue;
+            if (std::ranges::any_of(own, [&](const WindowEntry* entry) {
+                    return shown.width == entry->width && shown.height == entry->height;
+                })) {
+                continue;
+            }
+            found.push_back(std::to_string(shown.width) + "x" + std::to_string(shown.height) + " \"" + shown.title + "\"");
+        }
+        return found;
+    }
+
+    // Every pixel of the window that the page does not cover shows what the catalog puts there.
+    std::vector<std::string> frameDiffers(WindowId window) {
+        const WindowEntry& entry = catalogEntry(window);
+        const Scene scene(entry);
+        std::vector<std::string> differences;
+        waitUntil(
+            [&] {
+                differences.clear();
+                const Grab screen = x->grab(windowLeft, windowTop, entry.width, entry.height);
+                for (int y = 0; y < entry.height && differences.size() < 10; ++y) {
+                    for (int x = 0; x < entry.width && differences.size() < 10; ++x) {
+                        const auto top = scene.drawnAt(x, y);
+                        if (top && entry.controls[*top].kind() == ControlKind::WebBrowser) continue;
+                        const auto expected = scene.expectedAt(x, y);
+                        if (!expected) continue;
+                        const Rgb seen = screen.at(windowLeft + x, windowTop + y);
+                        if (distance(seen, *expected) <= 4) continue;
+                        differences.push_back("(" + std::to_string(x) + ", " + std::to_string(y) + ") expected " +
+                                              toString(*expected) + ", seen " + toString(seen));
+                    }
+                }
+                return differences.empty();
+            },
+            5s, 100ms);
+        return differences;
+    }
+
+    // A point of the window where the page takes the pointer.
+    WindowPoint pagePoint(WindowId window) {
+        const WindowEntry& entry = catalogEntry(window);
+        return *Scene(entry).pointOn(*entry.indexOf("超文本浏览框1"));
+    }
+
+    std::unique_ptr<AudioServer> audio;
+};
+
+TEST_P(HostilePage, TheWindowOpensWholeClosesOnTimeAndLeavesNoDialogNoSoundNoFile) {
+    const HostileCase& hostile = GetParam();
+    const std::set<std::string> temporaryBefore = temporaryFiles();
+    startProgram(audio->address());
+    audio->startRecording();
+    open(hostile.window);
+
+    // The page does its worst on its own and again on a click, which lets a page do more.
+    std::vector<std::string> seen;
+    const auto watchFor = [&](std::chrono::milliseconds time) {
+        const auto until = Clock::now() + time;
+        while (Clock::now() < until && seen.empty()) {
+            seen = strangers(hostile.window);
+            std::this_thread::sleep_for(100ms);
+        }
+    };
+    watchFor(2500ms);
+    clickAt(hostile.window, pagePoint(hostile.window));
+    watchFor(2500ms);
+    EXPECT_EQ(seen, std::vector<std::string>{}) << "a window appeared beside the page window";
+    ASSERT_TRUE(program->process().running()) << "the program ended; it wrote: " << program->output();
+    ASSERT_TRUE(shown(hostile.window)) << "the page window went away by itself";
+
+    parkPointer();
+    EXPECT_EQ(frameDiffers(hostile.window), std::vector<std::string>{}) << "the frame is not whole";
+    const int playing = peakOf(audio->stopRecording());
+    if (hostile.playsSound) {
+        EXPECT_GT(playing, 5000) << "the page's tone did not sound (so its end cannot be heard either)";
+    }
+
+    const auto clicked = Clock::now();
+    clickControl(hostile.window, closeButtonOf(hostile.window));
+    ASSERT_TRUE(waitGone(hostile.window, 3s)) << "the close button did not close the window";
+    const auto closedAfter = Clock::now() - clicked;
+    EXPECT_GE(closedAfter, 150ms) << "the window went before its close pause";
+    EXPECT_LT(closedAfter, 1000ms) << "the page held the window up";
+
+    // The close sound has ended by now; anything heard is the page.
+    std::this_thread::sleep_for(500ms);
+    audio->startRecording();
+    std::this_thread::sleep_for(700ms);
+    EXPECT_LT(peakOf(audio->stopRecording()), 200) << "sound goes on after the window closed";
+    EXPECT_TRUE(waitUntil([&] { return renderers(program->process().pid()).empty(); }, 5s))
+        << "the page's renderer outlived its window";
+    EXPECT_EQ(strangers(hostile.window), std::vector<std::string>{});
+
+    if (const WindowId opener = launchPathOf(hostile.window).opener; opener != WindowId::MainWindow) {
+        clickControl(opener, closeButtonOf(opener));
+        ASSERT_TRUE(waitGone(opener));
+    }
+    clickControl(WindowId::MainWindow, closeButtonOf(WindowId::MainWindow));
+    EXPECT_EQ(program->process().waitForExit(5s), 0);
+    EXPECT_EQ(program->output(), "") << "the program reports nothing";
+    EXPECT_EQ(program->filesWritten(), std::vector<std::string>{}) << "the program writes nothing under its home";
+    std::vector<std::string> newInTmp;
+    for (const std::string& name : temporaryFiles()) {
+        if (!temporaryBefore.contains(name)) newInTmp.push_back(name);
+    }
+    EXPECT_EQ(newInTmp, std::vector<std::string>{}) << "new files in /tmp";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, HostilePage, ::testing::ValuesIn(cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vesmira::linuxtest

@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""Serves pages that misbehave, on 127.0.0.1, for the tests of what a page window withstands.
+
+The hostile test build points its page addresses here; the path and appid pick the behaviour:
+  /linyi/54938.htm (weather)      a page that plays a tone from its load, and again on a click
+  /app/enter?appid=240841 (TV)    a page that opens popups, starts downloads, asks alert, confirm,
+                                  prompt and print, and objects to being left
+  /app/enter?appid=129474 (QQ)    never answers: reads the request and holds the connection
+  /app/enter?appid=253466 (funny) answers 500
+  /app/enter?appid=116510 (recipes) resets the connection
+  /app/enter?appid=102989 (offroad) redirects to itself, without end
+  /app/enter?appid=210021 (zombie)  asks for a user name and password (401)
+Anything else gets the popup page. The music base points at a port where nothing listens.
+Usage: hostile_server.py PORT
+       hostile_server.py PORT --start PIDFILE  serve in the background; return once it listens
+       hostile_server.py --stop PIDFILE
+"""
+import http.server
+import os
+import signal
+import socket
+import struct
+import sys
+import threading
+import time
+
+TONE_PAGE = b"""<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>tone</title>
+<style>html,body{margin:0;height:100%;background:#ff00ff}</style></head><body><script>
+let audio = null;
+function play() {
+  if (audio) { audio.resume(); return; }
+  audio = new AudioContext();
+  const tone = audio.createOscillator(), level = audio.createGain();
+  tone.frequency.value = 440; level.gain.value = 0.5;
+  tone.connect(level); level.connect(audio.destination); tone.start();
+}
+play();
+document.addEventListener('mousedown', play);
+</script></body></html>
+"""
+
+POPUP_PAGE = b"""<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>popups</title>
+<style>html,body{margin:0;height:100%;background:#00ffff}</style></head><body><script>
+function everything() {
+  for (let i = 0; i < 3; i++) window.open('/popup' + i, '_blank', 'width=300,height=200');
+  const link = document.createElement('a');
+  link.href = '/download'; link.download = 'download.bin'; document.body.appendChild(link); link.click();
+  const frame = document.createElement('iframe'); frame.style.display = 'none'; frame.src = '/download';
+  document.body.appendChild(frame);
+  alert('alert'); confirm('confirm?'); prompt('prompt?', 'answer'); window.print();
+}
+window.addEventListener('beforeunload', (event) => { event.preventDefault(); event.returnValue = 'stay'; });
+everything();
+document.addEventListener('mousedown', everything);
+</script></body></html>
+"""
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def send_page(self, status, body, headers=()):
+        self.send_response(status)
+        self.send_header("Content-Type", "text/html; charset=utf-8")
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Cache-Control", "no-store")
+        for name, value in headers:
+            self.send_header(name, value)
+        self.end_headers()
+        self.wfile.write(body)
+
+    def do_GET(self):
+        path = self.path
+        if path.startswith("/linyi/"):
+            return self.send_page(200, TONE_PAGE)
+        if "appid=129474" in path:
+            # Never answers; the connection stays open until the client gives up or the server ends.
+            self.close_connection = True
+            while not self.server.ending.wait(1):
+                pass
+            return None
+        if "appid=253466" in path:
+            return self.send_page(500, b"<h1>500</h1>")
+        if "appid=116510" in path:
+            self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            self.connection.close()
+            self.close_connection = True
+            return None
+        if "appid=102989" in path:
+            return self.send_page(302, b"", [("Location", path)])
+        if "appid=210021" in path:
+            return self.send_page(401, b"<h1>401</h1>", [("WWW-Authenticate", 'Basic realm="hostile"')])
+        if path == "/download":
+            body = b"\0" * 4096
+            self.send_response(200)
+            self.send_header("Content-Type", "application/octet-stream")
+            self.send_header("Content-Disposition", 'attachment; filename="download.bin"')
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+            return None
+        return self.send_page(200, POPUP_PAGE)
+
+    def log_message(self, *args):
+        pass
+
+
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def __init__(self, port):
+        super().__init__(("127.0.0.1", port), Handler)
+        self.ending = threading.Event()
+
+
+def listens(port):
+    try:
+        with socket.create_connection(("127.0.0.1", port), timeout=1):
+            return True
+    except OSError:
+        return False
+
+
+def serve(port):
+    server = Server(port)
+
+    def end(*_):
+        server.ending.set()
+        threading.Thread(target=server.shutdown).start()
+
+    signal.signal(signal.SIGTERM, end)
+    server.serve_forever()
+
+
+def start(port, pidfile):
+    if listens(port):
+        return 0
+    child = os.fork()
+    if child == 0:
+        os.setsid()
+        devnull = os.open(os.devnull, os.O_RDWR)
+        for fd in (0, 1, 2):
+            os.dup2(devnull, fd)
+        serve(port)
+        os._exit(0)
+    with open(pidfile, "w") as out:
+        out.write(str(child))
+    for _ in range(200):
+        if listens(port):
+            return 0
+        time.sleep(0.05)
+    return 1
+
+
+def stop(pidfile):
+    try:
+        with open(pidfile) as source:
+            os.kill(int(source.read()), signal.SIGTERM)
+        os.remove(pidfile)
+    except (OSError, ValueError):
+        pass
+    return 0
+
+
+def main():
+    if sys.argv[1] == "--stop":
+        return stop(sys.argv[2])
+    port = int(sys.argv[1])
+    if len(sys.argv) > 3 and sys.argv[2] == "--start":
+        return start(port, sys.argv[3])
+    serve(port)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
