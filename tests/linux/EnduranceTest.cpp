@@ -4,7 +4,7 @@
 //
 // The cycle count comes from VESMIRA_ENDURANCE_CYCLES (20 by default, for CI; 200 for the long
 // run from the command line):
-//   VESMIRA_ENDURANCE_CYCLES=200 build/linux/tests/linux/linux_endurance_tests
+//   VESMIRA_ENDURANCE_CYCLES=200 build/linux-test/tests/linux/linux_endurance_tests
 #include "tests/linux/support/ProgramFixture.h"
 #include "tests/linux/support/ProgramMemory.h"
 

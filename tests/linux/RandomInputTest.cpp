@@ -6,7 +6,7 @@
 //
 // VESMIRA_RANDOM_SEED repeats a run (the seed is printed with every failure);
 // VESMIRA_RANDOM_EVENTS sets its length (1500 by default, for CI):
-//   VESMIRA_RANDOM_SEED=1234 VESMIRA_RANDOM_EVENTS=10000 build/linux/tests/linux/linux_random_input_tests
+//   VESMIRA_RANDOM_SEED=1234 VESMIRA_RANDOM_EVENTS=10000 build/linux-test/tests/linux/linux_random_input_tests
 #include "tests/linux/support/ProgramFixture.h"
 #include "tests/linux/support/ProgramMemory.h"
 
