@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the release configuration and measures Vesmira against Debian's `chromium --app=URL` on
-# the same page, served from 127.0.0.1, on an X server of its own; prints one Markdown table.
+# the same page (bench/page.html, as the weather page), served from 127.0.0.1, on an X server of
+# its own; prints one Markdown table.
 #   bench/run.sh [RUNS]     (RUNS: timed runs per figure, 10 by default)
 # Times come from hyperfine; the first painted frame is found by polling the X screen for the
 # window's settled pixels (bench/paint-wait.c); memory is VmRSS summed over the process and all
@@ -37,7 +38,9 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br -noreset 3>"$work/dis
 xvfb_pid=$!
 read -r -t 10 number <"$work/display"
 export DISPLAY=":$number"
-python3 tests/linux/page_server.py "$port" >/dev/null 2>&1 &
+mkdir -p "$work/site/linyi"
+cp bench/page.html "$work/site/linyi/54938.htm"
+python3 -m http.server --bind 127.0.0.1 --directory "$work/site" "$port" >/dev/null 2>&1 &
 server_pid=$!
 for _ in $(seq 100); do (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break; sleep 0.05; done
 page="http://127.0.0.1:$port/linyi/54938.htm"
@@ -132,6 +135,21 @@ chmod +x "$work/fresh.sh"
 # shellcheck disable=SC2086
 hyperfine -N --runs "$runs" --warmup 1 --prepare "$work/fresh.sh" --export-json "$work/click.json" \
     "$paint_wait --click 370,108 -- $weather_expected" >&2
+# The same click once a page window has been open and closed: the engine is running already.
+cat >"$work/warm.sh" <<SH
+#!/usr/bin/env bash
+$work/fresh.sh
+$paint_wait --click 370,108 -- $weather_expected
+xdotool mousemove 671 62 click 1 mousemove 1279 1023
+sleep 1.5
+# WeatherWindow must have gone, or the timed click would land on its page already shown.
+seen=\$(import -window root -crop 1x1+370+285 -depth 8 txt:- | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p')
+[[ "370,285,\$seen" != "${weather_expected%% *}" ]]
+SH
+chmod +x "$work/warm.sh"
+# shellcheck disable=SC2086
+hyperfine -N --runs "$runs" --warmup 1 --prepare "$work/warm.sh" --export-json "$work/again.json" \
+    "$paint_wait --click 370,108 -- $weather_expected" >&2
 stop_background
 
 # Resident memory, settled: MainWindow alone, then with WeatherWindow open on the page; the peer
@@ -159,6 +177,7 @@ stop_background
 start_ms=$(median_ms "$work/start.json")
 peer_ms=$(median_ms "$work/peer.json")
 click_ms=$(median_ms "$work/click.json")
+again_ms=$(median_ms "$work/again.json")
 exe_bytes=$(stat -c %s "$exe")
 ratio() { python3 -c "import sys; print(f'{float(sys.argv[1]) / float(sys.argv[2]):.2f}')" "$1" "$2"; }
 mb() { python3 -c "import sys; print(f'{int(sys.argv[1]) / 1024:.0f} MB')" "$1"; }
@@ -168,6 +187,7 @@ cat <<TABLE
 |---|---|---|---|
 | cold start to the first painted frame (MainWindow; the app window with its page) | ${start_ms} ms | ${peer_ms} ms | $(ratio "$start_ms" "$peer_ms") |
 | click on "天气预报" to the first painted frame of the page (peer: start to first paint) | ${click_ms} ms | ${peer_ms} ms | $(ratio "$click_ms" "$peer_ms") |
+| the same click again, the web engine already running | ${again_ms} ms | ${peer_ms} ms | $(ratio "$again_ms" "$peer_ms") |
 | resident memory, process and children: MainWindow alone | $(mb "$memory_main") | | |
 | resident memory, process and children: one page window on the page | $(mb "$memory_page") | $(mb "$memory_peer") | $(ratio "$memory_page" "$memory_peer") |
 | 32-bit Windows executable (MinSizeRel, mingw-w64 i686) | $((exe_bytes / 1024)) KiB | | |

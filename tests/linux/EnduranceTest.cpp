@@ -67,6 +67,14 @@ protected:
         ASSERT_TRUE(waitGone(WindowId::AppCollectionWindow));
     }
 
+    std::string memoryByProcess() {
+        std::ostringstream out;
+        for (const auto& [name, kilobytes] : residentKilobytesByName(program->process().pid())) {
+            out << name << " " << kilobytes / 1024 << " MB; ";
+        }
+        return out.str();
+    }
+
     // Resident memory once the last page's renderer has gone: the middle of a few readings.
     long settledMemory() {
         const pid_t pid = program->process().pid();
@@ -89,15 +97,19 @@ TEST_F(Endurance, PageWindowsOpenedAndClosedCycleAfterCycleLeaveNothingBehind) {
     startProgram();
 
     std::vector<long> memory;  // after each cycle, in kilobytes
+    std::string atBaseline;     // where the memory lay, process by process
     for (int done = 1; done <= cycles; ++done) {
         ASSERT_NO_FATAL_FAILURE(cycle()) << "in cycle " << done;
         ASSERT_TRUE(program->process().running()) << "the program ended in cycle " << done;
         memory.push_back(settledMemory());
+        if (done == budget.baselineCycle) atBaseline = memoryByProcess();
     }
     std::ostringstream history;
     for (std::size_t i = 0; i < memory.size(); ++i) history << (i ? " " : "") << memory[i] / 1024;
     RecordProperty("resident_mb_per_cycle", history.str());
-    std::cout << "resident memory after each cycle (MB): " << history.str() << "\n";
+    const std::string atEnd = memoryByProcess();
+    std::cout << "resident memory after each cycle (MB): " << history.str() << "\nby process, at the baseline: "
+              << atBaseline << "\nby process, at the end: " << atEnd << "\n";
 
     const pid_t pid = program->process().pid();
     EXPECT_EQ(renderers(pid), std::vector<pid_t>{}) << "page processes outlived their windows";
@@ -115,7 +127,8 @@ TEST_F(Endurance, PageWindowsOpenedAndClosedCycleAfterCycleLeaveNothingBehind) {
     EXPECT_LE(last * 100, baseline * (100 + budget.allowedPercent))
         << "resident memory grew from " << baseline / 1024 << " MB around cycle " << budget.baselineCycle << " to "
         << last / 1024 << " MB at the end, after " << cycles << " cycles (allowed: " << budget.allowedPercent
-        << "%); per cycle: " << history.str();
+        << "%); per cycle: " << history.str() << "\nby process, at the baseline: " << atBaseline
+        << "\nby process, at the end: " << atEnd;
 
     clickControl(WindowId::MainWindow, closeButtonOf(WindowId::MainWindow));
     EXPECT_EQ(program->process().waitForExit(5s), 0);

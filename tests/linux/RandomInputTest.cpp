@@ -87,6 +87,15 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     }
 
+    // A button clicked, and a third of the time clicked again within the 200 ms that an open or a
+    // close waits: a launch clicked twice still opens one window.
+    void clickTwiceOrOnce(WindowId window, WindowPoint point, std::mt19937& random) {
+        clickAt(window, point);
+        if (std::uniform_int_distribution(0, 2)(random) != 0) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(0, 199)(random)));
+        clickAt(window, point);
+    }
+
     // One random act on a random window of those shown.
     void act(std::mt19937& random) {
         const auto windows = programWindows();
@@ -127,12 +136,12 @@ protected:
             const WindowEntry& entry = catalogEntry(*id);
             const std::size_t control = std::uniform_int_distribution<std::size_t>(0, entry.controls.size() - 1)(random);
             if (entry.controls[control].kind() != ControlKind::ImageButton) return;
-            if (const auto point = Scene(entry).pointOn(control)) clickAt(*id, *point);
+            if (const auto point = Scene(entry).pointOn(control)) clickTwiceOrOnce(*id, *point, random);
         } else if (kind < 85) {
             const WindowEntry& main = catalogEntry(WindowId::MainWindow);
             const char* launchers[] = {"图形按钮1", "图形按钮2", "图形按钮3", "图形按钮4"};
             const auto point = Scene(main).pointOn(launchers[std::uniform_int_distribution(0, 3)(random)]);
-            clickAt(WindowId::MainWindow, *point);
+            clickTwiceOrOnce(WindowId::MainWindow, *point, random);
         } else if (id && *id != WindowId::MainWindow) {
             const auto close = closePointOf(*id);
             if (!close) return;

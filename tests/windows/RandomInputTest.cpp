@@ -80,6 +80,11 @@ protected:
             if (entry.controls[control].kind() != ControlKind::ImageButton) return;
             if (*id == WindowId::MainWindow && entry.controls[control].name == closeButtonOf(*id)) return;
             clickControl(*id, entry.controls[control].name);
+            if (std::uniform_int_distribution(0, 2)(random) == 0) {
+                // Again within the 200 ms that an open or a close waits: still one window.
+                std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(0, 199)(random)));
+                clickControl(*id, entry.controls[control].name);
+            }
         } else if (id && *id != WindowId::MainWindow) {
             clickClose(*id);
             if (kind < 93) {
@@ -116,6 +121,15 @@ protected:
             opened.insert(*id);
             ASSERT_EQ(++seen[*id], 1) << "after event " << event << " " << entryOf(*id).name << " shows twice";
         }
+    }
+
+    std::string shownWindows() {
+        std::string list;
+        for (const ScreenWindow& window : stage->windows()) {
+            list += std::to_string(window.width) + "x" + std::to_string(window.height) + "+" + std::to_string(window.x) +
+                    "+" + std::to_string(window.y) + " ";
+        }
+        return list;
     }
 
     bool closeAllButMainWindow() {
@@ -158,7 +172,7 @@ TEST_F(WindowsRandomInput, RandomActsNeitherEndTheProgramNorDoubleAWindowAndTheC
     ASSERT_TRUE(closeAllButMainWindow()) << "the windows did not close through their close buttons";
     std::this_thread::sleep_for(300ms);
     clickControl(WindowId::MainWindow, closeButtonOf(WindowId::MainWindow));
-    EXPECT_EQ(stage->waitForExit(10s), std::optional<int>(0));
+    EXPECT_EQ(stage->waitForExit(10s), std::optional<int>(0)) << "windows shown: " << shownWindows();
 }
 
 }  // namespace

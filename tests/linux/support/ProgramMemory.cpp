@@ -46,4 +46,10 @@ long residentKilobytes(pid_t program) {
     return total;
 }
 
+std::map<std::string, long> residentKilobytesByName(pid_t program) {
+    std::map<std::string, long> byName{{processName(program), vmRssOf(program)}};
+    for (const pid_t pid : descendants(program)) byName[processName(pid)] += vmRssOf(pid);
+    return byName;
+}
+
 }  // namespace vesmira::linuxtest

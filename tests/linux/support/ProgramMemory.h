@@ -4,6 +4,8 @@
 
 #include <sys/types.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace vesmira::linuxtest {
@@ -14,5 +16,7 @@ std::vector<pid_t> engineProcesses(pid_t program);
 std::vector<pid_t> renderers(pid_t program);
 // Resident memory of the program and all its descendants, in kilobytes (VmRSS summed).
 long residentKilobytes(pid_t program);
+// The same, by process name ("vesmira", "QtWebEngineProc", ...), summed over processes of one name.
+std::map<std::string, long> residentKilobytesByName(pid_t program);
 
 }  // namespace vesmira::linuxtest
