@@ -16,13 +16,13 @@ Usage: hostile_server.py PORT
        hostile_server.py --stop PIDFILE
 """
 import http.server
-import os
 import signal
 import socket
 import struct
 import sys
 import threading
-import time
+
+import background_server
 
 TONE_PAGE = b"""<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>tone</title>
@@ -115,14 +115,6 @@ class Server(http.server.ThreadingHTTPServer):
         self.ending = threading.Event()
 
 
-def listens(port):
-    try:
-        with socket.create_connection(("127.0.0.1", port), timeout=1):
-            return True
-    except OSError:
-        return False
-
-
 def serve(port):
     server = Server(port)
 
@@ -134,45 +126,5 @@ def serve(port):
     server.serve_forever()
 
 
-def start(port, pidfile):
-    if listens(port):
-        return 0
-    child = os.fork()
-    if child == 0:
-        os.setsid()
-        devnull = os.open(os.devnull, os.O_RDWR)
-        for fd in (0, 1, 2):
-            os.dup2(devnull, fd)
-        serve(port)
-        os._exit(0)
-    with open(pidfile, "w") as out:
-        out.write(str(child))
-    for _ in range(200):
-        if listens(port):
-            return 0
-        time.sleep(0.05)
-    return 1
-
-
-def stop(pidfile):
-    try:
-        with open(pidfile) as source:
-            os.kill(int(source.read()), signal.SIGTERM)
-        os.remove(pidfile)
-    except (OSError, ValueError):
-        pass
-    return 0
-
-
-def main():
-    if sys.argv[1] == "--stop":
-        return stop(sys.argv[2])
-    port = int(sys.argv[1])
-    if len(sys.argv) > 3 and sys.argv[2] == "--start":
-        return start(port, sys.argv[3])
-    serve(port)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(background_server.main(serve))

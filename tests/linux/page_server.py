@@ -9,11 +9,9 @@ Usage: page_server.py PORT                  serve in the foreground
        page_server.py --stop PIDFILE        end a server started with --start
 """
 import http.server
-import os
-import signal
-import socket
 import sys
-import time
+
+import background_server
 
 PAGE = b"""<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>coordinates</title>
@@ -66,57 +64,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass
 
 
-def listens(port):
-    try:
-        with socket.create_connection(("127.0.0.1", port), timeout=1):
-            return True
-    except OSError:
-        return False
-
-
-def start(port, pidfile):
-    if listens(port):
-        return 0
-    child = os.fork()
-    if child == 0:
-        os.setsid()
-        devnull = os.open(os.devnull, os.O_RDWR)
-        for fd in (0, 1, 2):
-            os.dup2(devnull, fd)
-        serve(port)
-        os._exit(0)
-    with open(pidfile, "w") as out:
-        out.write(str(child))
-    for _ in range(200):
-        if listens(port):
-            return 0
-        time.sleep(0.05)
-    return 1
-
-
-def stop(pidfile):
-    try:
-        with open(pidfile) as source:
-            os.kill(int(source.read()), signal.SIGTERM)
-        os.remove(pidfile)
-    except (OSError, ValueError):
-        pass
-    return 0
-
-
 def serve(port):
     http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler).serve_forever()
 
 
-def main():
-    if sys.argv[1] == "--stop":
-        return stop(sys.argv[2])
-    port = int(sys.argv[1])
-    if len(sys.argv) > 3 and sys.argv[2] == "--start":
-        return start(port, sys.argv[3])
-    serve(port)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(background_server.main(serve))
