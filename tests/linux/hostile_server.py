@@ -22,7 +22,7 @@ import struct
 import sys
 import threading
 
-import background_server
+import test_server
 
 TONE_PAGE = b"""<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>tone</title>
@@ -93,13 +93,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if "appid=210021" in path:
             return self.send_page(401, b"<h1>401</h1>", [("WWW-Authenticate", 'Basic realm="hostile"')])
         if path == "/download":
-            body = b"\0" * 4096
-            self.send_response(200)
-            self.send_header("Content-Type", "application/octet-stream")
-            self.send_header("Content-Disposition", 'attachment; filename="download.bin"')
-            self.send_header("Content-Length", str(len(body)))
-            self.end_headers()
-            self.wfile.write(body)
+            test_server.send_download(self)
             return None
         return self.send_page(200, POPUP_PAGE)
 
@@ -127,4 +121,4 @@ def serve(port):
 
 
 if __name__ == "__main__":
-    sys.exit(background_server.main(serve))
+    sys.exit(test_server.main(serve))

@@ -11,7 +11,7 @@ Usage: page_server.py PORT                  serve in the foreground
 import http.server
 import sys
 
-import background_server
+import test_server
 
 PAGE = b"""<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>coordinates</title>
@@ -45,13 +45,7 @@ document.addEventListener('click', () => {
 class Handler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         if self.path == "/download":
-            body = b"\0" * 4096
-            self.send_response(200)
-            self.send_header("Content-Type", "application/octet-stream")
-            self.send_header("Content-Disposition", 'attachment; filename="download.bin"')
-            self.send_header("Content-Length", str(len(body)))
-            self.end_headers()
-            self.wfile.write(body)
+            test_server.send_download(self)
             return
         self.send_response(200)
         self.send_header("Content-Type", "text/html; charset=utf-8")
@@ -69,4 +63,4 @@ def serve(port):
 
 
 if __name__ == "__main__":
-    sys.exit(background_server.main(serve))
+    sys.exit(test_server.main(serve))

@@ -1,4 +1,5 @@
-"""Runs a test page server in the background: started once it listens, stopped by its pid file.
+"""What the two test page servers share: running in the background, started once it listens and
+stopped by its pid file, and the download that both offer at /download.
 
 page_server.py and hostile_server.py share this command line:
   SERVER PORT                  serve in the foreground
@@ -49,6 +50,17 @@ def stop(pidfile):
     except (OSError, ValueError):
         pass
     return 0
+
+
+def send_download(handler):
+    """Answers with a small file that the browser would save: a page asked for a download."""
+    body = b"\0" * 4096
+    handler.send_response(200)
+    handler.send_header("Content-Type", "application/octet-stream")
+    handler.send_header("Content-Disposition", 'attachment; filename="download.bin"')
+    handler.send_header("Content-Length", str(len(body)))
+    handler.end_headers()
+    handler.wfile.write(body)
 
 
 def main(serve):
