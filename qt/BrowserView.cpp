@@ -3,7 +3,6 @@
 #include "qt/BrowserEngine.h"
 
 #include <QChildEvent>
-#include <QOpenGLWidget>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -97,12 +96,6 @@ bool BrowserView::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void prepareForPages(QWidget& window) {
-    auto* marker = new QOpenGLWidget(&window);
-    marker->setGeometry(0, 0, 1, 1);
-    marker->hide();
 }
 
 }  // namespace vesmira::qt

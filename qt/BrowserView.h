@@ -40,9 +40,4 @@ private:
     bool replacingCursor_ = false;
 };
 
-// A web view draws through OpenGL; a window that is to hold one is made ready for it before it
-// is first shown, or Qt would make its native window afresh (gone from the screen for a moment)
-// when the page starts.
-void prepareForPages(QWidget& window);
-
 }  // namespace vesmira::qt

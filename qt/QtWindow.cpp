@@ -2,6 +2,7 @@
 
 #include "qt/BrowserView.h"
 #include "qt/ImageButtonWidget.h"
+#include "qt/PageDrawing.h"
 #include "qt/PictureBoxWidget.h"
 #include "qt/PlainLabelWidget.h"
 #include "qt/QtResources.h"

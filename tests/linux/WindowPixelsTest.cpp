@@ -109,6 +109,24 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowPixels,
                                            WindowId::ZombieGameWindow),
                          [](const auto& info) { return nameOf(info.param); });
 
+// On a graphics card the pages are composed through OpenGL, which this virtual display takes only
+// when Qt is told to: the page windows show the same pixels there, frame and labels over the page.
+class PagesComposedThroughOpenGl : public ProgramFixture, public ::testing::WithParamInterface<WindowId> {};
+
+TEST_P(PagesComposedThroughOpenGl, ShowTheSamePixels) {
+    const WindowId window = GetParam();
+    startProgram({}, {{"QSG_RHI_BACKEND", "opengl"}});
+    open(window);
+    parkPointer();
+    ASSERT_TRUE(waitForPage(window)) << nameOf(window) << "'s page did not show";
+    const auto differences = screenDiffers(window);
+    EXPECT_TRUE(differences.empty()) << nameOf(window) << " differs at:\n" << ::testing::PrintToString(differences);
+}
+
+INSTANTIATE_TEST_SUITE_P(PageWindows, PagesComposedThroughOpenGl,
+                         ::testing::Values(WindowId::WeatherWindow, WindowId::MusicWindow),
+                         [](const auto& info) { return nameOf(info.param); });
+
 using MainWindowPixels = ProgramFixture;
 
 // Nothing of MainWindow shows beyond its 400x286: the background's lower 14 rows and the contact

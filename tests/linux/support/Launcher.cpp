@@ -32,14 +32,14 @@ bool ensurePageServer() {
     return waitUntil(pageServerListens, 10s, 20ms);
 }
 
-Launcher::Launcher(XSession& x, const std::string& pulseServer) : x_(x) {
+Launcher::Launcher(XSession& x, const std::string& pulseServer, const Environment& extra) : x_(x) {
     ensurePageServer();
     home_ = directory_.path() + "/home";
     const std::string runtime = directory_.path() + "/run";
     std::filesystem::create_directories(home_ + "/tmp");
     std::filesystem::create_directories(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-    const Environment environment{
+    Environment environment{
         {"PATH", "/usr/bin:/bin"},
         {"HOME", home_},
         {"XDG_RUNTIME_DIR", runtime},
@@ -55,6 +55,7 @@ Launcher::Launcher(XSession& x, const std::string& pulseServer) : x_(x) {
         {"QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu"},
         {"PULSE_SERVER", pulseServer.empty() ? "unix:" + runtime + "/no-sound-server" : pulseServer},
     };
+    environment.insert(extra.begin(), extra.end());
     process_ = ChildProcess({VESMIRA_TEST_PROGRAM}, environment, directory_.path() + "/stdout",
                             directory_.path() + "/stderr");
 }

@@ -18,8 +18,9 @@ bool ensurePageServer();
 
 class Launcher {
 public:
-    // pulseServer: where the program finds its sound server; empty for none at all.
-    explicit Launcher(XSession& x, const std::string& pulseServer = {});
+    // pulseServer: where the program finds its sound server; empty for none at all. extra: more
+    // variables for the program's environment.
+    explicit Launcher(XSession& x, const std::string& pulseServer = {}, const Environment& extra = {});
     ~Launcher();
 
     ChildProcess& process() { return process_; }

@@ -32,7 +32,7 @@ std::string nameOf(WindowId window);
 class ProgramFixture : public ::testing::Test {
 protected:
     void SetUp() override;
-    void startProgram(const std::string& pulseServer = {});
+    void startProgram(const std::string& pulseServer = {}, const Environment& extra = {});
 
     // The window's top-level on the screen, when it is there.
     std::optional<TopLevel> shown(WindowId window);
