@@ -6,6 +6,7 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QQuickWindow>
+#include <QString>
 
 namespace vesmira::qt {
 namespace {
@@ -24,10 +25,11 @@ bool openGlIsSoftware() {
 // Decided once, with the first page window: before the engine and its first view exist.
 bool pagesDrawnThroughOpenGl() {
     static const bool openGl = [] {
-        const bool chosenByUser =
-            qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
-        if (!chosenByUser && openGlIsSoftware()) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        return QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL;
+        const QString chosen = qEnvironmentVariable("QT_QUICK_BACKEND");
+        if (!chosen.isEmpty() || qEnvironmentVariableIsSet("QSG_RHI_BACKEND")) return chosen != u"software";
+        if (!openGlIsSoftware()) return true;
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        return false;
     }();
     return openGl;
 }
