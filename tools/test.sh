@@ -21,7 +21,8 @@ cmake --preset linux-hostile
 cmake --build --preset linux-hostile
 ctest --preset linux-hostile
 
-# The Windows executables: the 32-bit product and the x86-64 build that the tests run under Wine.
+# The Windows executables: the 32-bit product and the x86-64 build that the tests run under Wine,
+# its random-input run among them (label wine-random-input).
 cmake --preset win32
 cmake --build --preset win32
 cmake --preset win64

@@ -82,21 +82,37 @@ LRESULT ImageButton::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case WM_LBUTTONDOWN:
+            // A press while one is still held: that one's release never came (Wine drops a release
+            // that X sent to a window destroyed before it was read), so it comes to nothing.
+            // Outside the button, this press reached it only through the capture left behind.
+            if (state_.isHeld()) {
+                state_.leftButtonReleased(false);
+                if (!pointerInside(lParam)) {
+                    ReleaseCapture();
+                    InvalidateRect(button_, nullptr, FALSE);
+                    passOn(message, wParam, lParam);
+                    return 0;
+                }
+            }
             state_.pointerEntered();
             state_.leftButtonPressed();
             SetCapture(button_);
             InvalidateRect(button_, nullptr, FALSE);
             return 0;
         case WM_LBUTTONUP: {
-            if (!state_.isHeld()) return 0;
-            const bool click = state_.leftButtonReleased(pointerInside(lParam));
+            // Every release lets the capture go, so that none outlives its press.
+            const bool held = state_.isHeld();
+            const bool click = held && state_.leftButtonReleased(pointerInside(lParam));
             if (GetCapture() == button_) ReleaseCapture();
+            if (!held) return 0;
             InvalidateRect(button_, nullptr, FALSE);
             // The handler may destroy this button's window and this object with it: nothing after.
             if (click) owner_.events().clicked(owner_.address(index_));
             return 0;
         }
         case WM_CAPTURECHANGED:
+            // Also sent when the button takes again the capture it holds: that takes nothing away.
+            if (reinterpret_cast<HWND>(lParam) == button_) return 0;
             if (state_.isHeld()) {  // the system took the pointer away: the press comes to nothing
                 state_.leftButtonReleased(false);
                 InvalidateRect(button_, nullptr, FALSE);
@@ -112,6 +128,18 @@ LRESULT ImageButton::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
     }
     return DefWindowProcW(button_, message, wParam, lParam);
+}
+
+// Hands a press on to the control under the pointer, as the system would have without the
+// capture, where that is in one of the program's windows that takes input.
+void ImageButton::passOn(UINT message, WPARAM wParam, LPARAM lParam) const {
+    POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    ClientToScreen(button_, &point);
+    HWND target = WindowFromPoint(point);
+    HWND window = target ? GetAncestor(target, GA_ROOT) : nullptr;
+    if (!Win32Window::fromHandle(window) || !IsWindowEnabled(window)) return;
+    ScreenToClient(target, &point);
+    PostMessageW(target, message, wParam, MAKELPARAM(point.x, point.y));
 }
 
 // Off-screen, with window coordinates: the face from the button's corner, then whatever the

@@ -28,6 +28,7 @@ private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void paint();
     bool pointerInside(LPARAM lParam) const;
+    void passOn(UINT message, WPARAM wParam, LPARAM lParam) const;
 
     Win32Window& owner_;
     std::size_t index_;

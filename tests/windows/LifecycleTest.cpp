@@ -1,5 +1,5 @@
 // How windows come and go: modeless and modal opens, closes, the hint, pauses, the timer during
-// a modal wait, system close requests, and the program's end.
+// a modal wait, system close requests, a press whose release is lost, and the program's end.
 #include "WindowsProgram.h"
 
 namespace vesmira::wine {
@@ -140,6 +140,42 @@ TEST_F(WindowsProgram, SystemCloseRequestsAndDoubleClosesAreHarmless) {
     EXPECT_EQ(stage->waitForExit(500ms), std::nullopt) << "the program goes on";
     clickControl(WindowId::MainWindow, "图形按钮4");
     EXPECT_TRUE(waitOpen(WindowId::WeatherWindow));
+}
+
+// A click into a modal window's close pause whose button comes up only while the window goes:
+// Wine hands the press on to the MainWindow button now under the pointer, but drops the release,
+// which X sent to the window being destroyed. That press leaves no button holding the pointer:
+// the next click opens its window, on another button as on the one pressed.
+TEST_F(WindowsProgram, APressWhoseReleaseIsLostLeavesNoButtonHoldingThePointer) {
+    struct Case {
+        const char* button;
+        WindowId opens;
+        const char* closeButton;
+    };
+    const Case cases[] = {
+        {"图形按钮1", WindowId::AppCollectionWindow, "图形按钮8"},
+        {"图形按钮4", WindowId::WeatherWindow, "图形按钮7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(entryOf(c.opens).name);
+        clickControl(WindowId::MainWindow, "图形按钮3");
+        ASSERT_TRUE(waitOpen(WindowId::WebTvWindow));
+        std::this_thread::sleep_for(300ms);
+        clickControl(WindowId::WebTvWindow, "图形按钮7");
+        std::this_thread::sleep_for(80ms);
+        hover(WindowId::MainWindow, "图形按钮4");  // inside WebTvWindow, over MainWindow's weather button
+        stage->press();
+        std::this_thread::sleep_for(600ms);  // past the close pause, while the window goes
+        stage->release();
+        ASSERT_TRUE(waitClosed(WindowId::WebTvWindow));
+        std::this_thread::sleep_for(2500ms);  // Wine waits 2 s for a window manager that is not there
+
+        clickControl(WindowId::MainWindow, c.button);
+        ASSERT_TRUE(waitOpen(c.opens, 3s)) << "the click went to the button still holding the pointer";
+        clickControl(c.opens, c.closeButton);
+        ASSERT_TRUE(waitClosed(c.opens));
+        std::this_thread::sleep_for(2500ms);
+    }
 }
 
 // Loading a window that is already loaded makes no second one: it comes back to the front,

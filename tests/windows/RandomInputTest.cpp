@@ -1,7 +1,10 @@
 // Random input for the Windows program under Wine: clicks, presses, key strokes and hovers at random
-// points of whatever windows are open, with random pauses, clicks in a window's 200 ms close pause
-// and double clicks on close buttons. The program never ends on its own, never shows a window
-// twice nor a dialog, and ends with status 0 when MainWindow's close button is finally clicked.
+// points of whatever windows are open, with random pauses, presses in a window's 200 ms close
+// pause (some let go only once the window has gone) and double clicks on close buttons. The
+// program never ends on its own, never shows a window twice nor a dialog, and ends with status 0
+// when MainWindow's close button is finally clicked.
+// The server has no window manager: the test plays its part in minimizing, so that a minimized
+// window leaves the screen, and at the end fetches such windows back as a taskbar would.
 // VESMIRA_RANDOM_SEED repeats a run (the seed is printed with every failure); VESMIRA_RANDOM_EVENTS
 // sets its length (400 by default).
 #include "WindowsProgram.h"
@@ -92,8 +95,13 @@ protected:
                 if (kind < 89) {
                     clickClose(*id);
                 } else {
+                    // A press anywhere in the window, let go a moment later, often once it has gone.
                     const auto [x, y] = randomPoint(target);
-                    stage->click(x, y);
+                    stage->moveTo(x, y);
+                    stage->press();
+                    std::this_thread::sleep_for(
+                        std::chrono::milliseconds(std::uniform_int_distribution(0, 600)(random)));
+                    stage->release();
                 }
             }
         }
@@ -132,16 +140,42 @@ protected:
         return list;
     }
 
+    // The catalog windows shown but MainWindow, from the bottom to the top.
+    std::vector<WindowId> shownButMainWindow() {
+        std::vector<WindowId> shown;
+        for (const ScreenWindow& window : stage->windows()) {
+            const auto id = windowOfSize(window.width, window.height);
+            if (id && *id != WindowId::MainWindow) shown.push_back(*id);
+        }
+        return shown;
+    }
+
+    // Closes the windows through their close buttons, the topmost first, until MainWindow is
+    // alone and stays so. Where the topmost window takes no click and nothing else changes, a
+    // minimized modal window waits, and it is the last one minimized: it comes back from the
+    // taskbar. Windows minimized before it take no restore while it waits, so they come back only
+    // afterwards.
     bool closeAllButMainWindow() {
         for (int attempt = 0; attempt < 30; ++attempt) {
-            std::optional<WindowId> topmost;
-            for (const ScreenWindow& window : stage->windows()) {
-                const auto id = windowOfSize(window.width, window.height);
-                if (id && *id != WindowId::MainWindow) topmost = id;
+            stage->grantMinimizeRequests();
+            const std::vector<WindowId> shown = shownButMainWindow();
+            if (!shown.empty()) {
+                clickClose(shown.back());
+                if (waitClosed(shown.back(), 5s)) continue;
             }
-            if (!topmost) return true;
-            clickClose(*topmost);
-            waitClosed(*topmost, 2s);
+            const auto minimized = stage->minimizedWindows();
+            if (shown.empty() && minimized.empty()) {
+                // Input still queued may open a window yet: each window that goes holds the
+                // program for 2 s under Wine, which waits for a window manager that is not there.
+                const bool changed = Session::waitFor(
+                    [&] { return !shownButMainWindow().empty() || !stage->minimizedWindows().empty(); }, 4s);
+                if (!changed) return true;
+                continue;
+            }
+            if (!minimized.empty() && shownButMainWindow() == shown) {
+                stage->restore(minimized.back());
+                std::this_thread::sleep_for(500ms);
+            }
         }
         return false;
     }
@@ -162,6 +196,7 @@ TEST_F(WindowsRandomInput, RandomActsNeitherEndTheProgramNorDoubleAWindowAndTheC
     for (int event = 1; event <= events; ++event) {
         act();
         pause();
+        stage->grantMinimizeRequests();  // a minimized window leaves the screen
         ASSERT_EQ(stage->waitForExit(0ms), std::nullopt) << "the program ended after event " << event;
         ASSERT_NO_FATAL_FAILURE(expectWellFormedScreen(event));
     }

@@ -5,6 +5,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xfixes.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +68,18 @@ std::optional<int> reap(int pid, Clock::duration timeout) {
         std::this_thread::sleep_for(10ms);
     } while (Clock::now() < end);
     return std::nullopt;
+}
+
+// The window manager's record of a window's state (ICCCM), which Wine watches.
+void setWmState(Display* x, Window window, long state) {
+    const Atom wmState = XInternAtom(x, "WM_STATE", False);
+    const long value[2] = {state, None};
+    XChangeProperty(x, window, wmState, wmState, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(value), 2);
+}
+
+bool isMinimizeRequest(Display* x, const XEvent& event) {
+    return event.type == ClientMessage && event.xclient.message_type == XInternAtom(x, "WM_CHANGE_STATE", False) &&
+           event.xclient.data.l[0] == IconicState;
 }
 
 }  // namespace
@@ -147,6 +160,7 @@ std::vector<std::string> Session::environment() const {
 
 void Session::start(const std::string& exe) {
     kill();
+    minimized_.clear();
     program_ = spawn({wineLoader, exe}, environment());
 }
 
@@ -253,28 +267,66 @@ void Session::key(const char* keysym, const char* modifier) {
 }
 
 bool Session::waitForMinimizeRequest(int width, int height, Clock::duration timeout, bool hide) {
-    const Atom changeState = XInternAtom(x_, "WM_CHANGE_STATE", False);
     return waitFor(
         [&] {
             while (XPending(x_)) {
                 XEvent event;
                 XNextEvent(x_, &event);
-                if (event.type != ClientMessage || event.xclient.message_type != changeState ||
-                    event.xclient.data.l[0] != IconicState) {
-                    continue;
-                }
+                if (!isMinimizeRequest(x_, event)) continue;
                 XWindowAttributes attributes;
                 if (!XGetWindowAttributes(x_, event.xclient.window, &attributes) || attributes.width != width ||
                     attributes.height != height) {
                     continue;
                 }
-                if (hide) XUnmapWindow(x_, event.xclient.window);
+                if (hide) {
+                    setWmState(x_, event.xclient.window, IconicState);
+                    XUnmapWindow(x_, event.xclient.window);
+                    minimized_.push_back(event.xclient.window);
+                }
                 XSync(x_, False);
                 return true;
             }
             return false;
         },
         timeout);
+}
+
+void Session::grantMinimizeRequests() {
+    XSync(x_, False);
+    while (XPending(x_)) {
+        XEvent event;
+        XNextEvent(x_, &event);
+        if (isMinimizeRequest(x_, event)) {
+            const Window window = event.xclient.window;
+            setWmState(x_, window, IconicState);
+            XUnmapWindow(x_, window);
+            if (std::ranges::find(minimized_, window) == minimized_.end()) minimized_.push_back(window);
+        } else if (event.type == MapNotify) {
+            if (const auto found = std::ranges::find(minimized_, event.xmap.window); found != minimized_.end()) {
+                setWmState(x_, *found, NormalState);
+                minimized_.erase(found);
+            }
+        } else if (event.type == DestroyNotify) {
+            std::erase(minimized_, event.xdestroywindow.window);
+        }
+    }
+    XSync(x_, False);
+}
+
+std::vector<unsigned long> Session::minimizedWindows() {
+    grantMinimizeRequests();
+    std::erase_if(minimized_, [&](unsigned long window) {
+        XWindowAttributes attributes;
+        return !XGetWindowAttributes(x_, window, &attributes) || attributes.map_state != IsUnmapped;
+    });
+    return minimized_;
+}
+
+void Session::restore(unsigned long window) {
+    std::erase(minimized_, window);
+    XMapWindow(x_, window);
+    setWmState(x_, window, NormalState);
+    XSync(x_, False);
 }
 
 std::vector<Rgb> Session::iconQuarters(const ScreenWindow& window) {

@@ -64,6 +64,15 @@ public:
     // Whether the program asked the system (as a window manager would see it) to minimize the
     // window of that size; with `hide` the request is granted, as a window manager would.
     bool waitForMinimizeRequest(int width, int height, Clock::duration timeout, bool hide);
+    // The window manager's part in minimizing, which the bare server lacks (without it a minimized
+    // window stays on the screen, dead to the pointer): grants the requests that have come in, and
+    // marks a minimized window that the program shows again as normal.
+    void grantMinimizeRequests();
+    // The windows minimized so and still off the screen, as a taskbar lists them.
+    std::vector<unsigned long> minimizedWindows();
+    // Brings a minimized window back as a taskbar does: shown and marked normal, which Wine takes
+    // as the user's restore.
+    void restore(unsigned long window);
     // The window's icon for the system to show (_NET_WM_ICON), sampled at the middles of its four
     // quarters: top left, top right, bottom left, bottom right. Empty where it has none.
     std::vector<Rgb> iconQuarters(const ScreenWindow& window);
@@ -86,6 +95,7 @@ private:
     int display_ = -1;
     int program_ = -1;
     _XDisplay* x_ = nullptr;
+    std::vector<unsigned long> minimized_;
 };
 
 }  // namespace vesmira::wine
