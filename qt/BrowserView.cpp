@@ -34,16 +34,25 @@ BrowserView::BrowserView(const WebBrowserProps& props, const QCursor& cursor, Br
       cursor_(cursor),
       engine_(engine) {
     setCursor(cursor_);
-    view_ = new QWebEngineView(this);
-    view_->setContextMenuPolicy(Qt::NoContextMenu);
-    watchCursor(view_);
-    // The window is shown right after its controls are made; the engine starts and the page
-    // loads on the next turn of the event loop.
+}
+
+// The window's first frame, its frame pictures, title and buttons, goes to the screen first; the
+// web view, the engine and the page follow on the next turn of the event loop, since starting the
+// engine holds the program up for a while. A web view that existed when its window showed would
+// also make a page of its own and start the engine inside that show.
+void BrowserView::paintEvent(QPaintEvent*) {
+    if (pageRequested_) return;
+    pageRequested_ = true;
     QTimer::singleShot(0, this, [this] { startPage(); });
 }
 
 void BrowserView::startPage() {
-    if (ended_ || !view_) return;
+    if (ended_) return;
+    // Made after its window has shown, the view stays hidden until it has its page.
+    view_ = new QWebEngineView(this);
+    view_->setContextMenuPolicy(Qt::NoContextMenu);
+    view_->setGeometry(rect());
+    watchCursor(view_);
     // The base page opens no window for a page's request for one: it returns none.
     auto* page = new QuietPage(&engine_.profile(), view_);
     view_->setPage(page);

@@ -25,6 +25,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -36,6 +37,7 @@ private:
     QCursor cursor_;
     BrowserEngine& engine_;
     QPointer<QWebEngineView> view_;
+    bool pageRequested_ = false;
     bool ended_ = false;
     bool replacingCursor_ = false;
 };
