@@ -2,20 +2,15 @@
 // program itself. The program takes no command line and reports nothing.
 #include "app/RunApplication.h"
 #include "qt/QtToolkit.h"
+#include "qt/QuietMessages.h"
 #include "ui/Runtime.h"
 
 #include <QApplication>
 
 #include <unistd.h>
 
-namespace {
-
-void discardMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-}  // namespace
-
 int main() {
-    qInstallMessageHandler(discardMessage);
+    vesmira::qt::installQuietMessageHandler();
     // The engine's sandbox cannot run for the superuser; everyone else keeps it.
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -36,6 +31,7 @@ int main() {
     char quietEngine[] = "--log-level=3";
     char* argv[] = {name, engineArguments, quietEngine, nullptr};
     QApplication application(argc, argv);
+    vesmira::qt::startUpFinished();
     QApplication::setQuitOnLastWindowClosed(false);
     {
         vesmira::qt::QtToolkit toolkit;

@@ -7,6 +7,7 @@
 #include "ui/Geometry.h"
 
 #include <algorithm>
+#include <string>
 
 namespace vesmira::linuxtest {
 namespace {
@@ -164,8 +165,12 @@ TEST_F(MusicLogo, ShowsGreyAndBlueTextOnWhite) {
     open(WindowId::MusicWindow);
     parkPointer();
     ASSERT_TRUE(waitForPage(WindowId::MusicWindow));
+    const WindowEntry& entry = catalogEntry(WindowId::MusicWindow);
+    const Rect labels[] = {visibleRect(entry, *entry.indexOf("标签1")), visibleRect(entry, *entry.indexOf("标签2"))};
+    const Rect browser = windowRect(entry, *entry.indexOf("超文本浏览框1"));
     const Grab logo = x->grab(windowLeft + 12, windowTop + 23, 120, 47);
-    int grey = 0, blue = 0, white = 0, other = 0, blueLeftOfFm = 0;
+    int grey = 0, blue = 0, white = 0, blueLeftOfFm = 0, pageInLabels = 0;
+    std::string firstPagePixel;
     for (int y = 23; y < 70; ++y) {
         for (int x = 12; x < 132; ++x) {
             const Rgb seen = logo.at(windowLeft + x, windowTop + y);
@@ -174,8 +179,14 @@ TEST_F(MusicLogo, ShowsGreyAndBlueTextOnWhite) {
             else if (distance(seen, {0, 136, 255}) <= 8) {
                 ++blue;
                 if (x < 75) ++blueLeftOfFm;
-            } else {
-                ++other;  // the edges of the glyphs, blended with white
+            }
+            // Anything else is the edge of a glyph, blended with white. What must not be there is
+            // the page: a pixel with the page's own colour at the page point beneath it. The page
+            // has no blue at these points, while the labels' colours and their blends with white
+            // have much, so a match can only be the page showing through.
+            const bool inLabel = std::ranges::any_of(labels, [&](const Rect& label) { return contains(label, x, y); });
+            if (inLabel && distance(seen, pageColour(x - browser.left, y - browser.top)) <= 8 && pageInLabels++ == 0) {
+                firstPagePixel = std::to_string(x) + "," + std::to_string(y) + " " + toString(seen);
             }
         }
     }
@@ -183,8 +194,7 @@ TEST_F(MusicLogo, ShowsGreyAndBlueTextOnWhite) {
     EXPECT_GT(blue, 60) << "\"FM\" is not blue";
     EXPECT_EQ(blueLeftOfFm, 0);
     EXPECT_GT(white, 120 * 47 / 2) << "the labels' ground is not white";
-    // Nothing of the page shows inside the two labels' rectangles.
-    EXPECT_EQ(white + grey + blue + other, 120 * 47);
+    EXPECT_EQ(pageInLabels, 0) << "the page shows inside the logo's labels, first at " << firstPagePixel;
     const Grab fmRightColumn = x->grab(windowLeft + 130, windowTop + 24, 2, 45);
     EXPECT_TRUE(std::ranges::all_of(fmRightColumn.pixels, [](const Rgb& p) { return distance(p, {255, 255, 255}) <= 8; }))
         << "\"音乐\"'s white ground reaches to x 131";
