@@ -1,6 +1,7 @@
 // The Linux launcher's entry point: Qt, the toolkit, the core's lifecycle over it, and the
 // program itself. The program takes no command line and reports nothing.
 #include "app/RunApplication.h"
+#include "qt/ChildProcesses.h"
 #include "qt/QtToolkit.h"
 #include "qt/QuietMessages.h"
 #include "ui/Runtime.h"
@@ -30,14 +31,17 @@ int main() {
     char engineArguments[] = "--webEngineArgs";
     char quietEngine[] = "--log-level=3";
     char* argv[] = {name, engineArguments, quietEngine, nullptr};
-    QApplication application(argc, argv);
-    vesmira::qt::startUpFinished();
-    QApplication::setQuitOnLastWindowClosed(false);
+    vesmira::qt::adoptOrphanedHelpers();
     {
+        QApplication application(argc, argv);
+        vesmira::qt::startUpFinished();
+        QApplication::setQuitOnLastWindowClosed(false);
         vesmira::qt::QtToolkit toolkit;
         vesmira::Runtime runtime(toolkit);
         vesmira::ServicesInstallation installation(runtime);
         vesmira::runApplication();
     }
+    // The windows have gone with the application, and the engine has shut down.
+    vesmira::qt::endChildProcesses(std::chrono::seconds(3));
     return 0;
 }

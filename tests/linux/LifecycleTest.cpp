@@ -157,22 +157,21 @@ TEST_P(ProgramEnd, ClosingMainWindowEndsTheProgramWithStatusZeroLeavingNothingBe
     if (pagesShown) {
         ASSERT_TRUE(waitForPage(WindowId::WeatherWindow));
     }
-    std::vector<pid_t> engine;
-    waitUntil([&] { return !(engine = engineProcesses(program->process().pid())).empty(); }, 10s);
-    ASSERT_FALSE(engine.empty());
+    ASSERT_TRUE(waitUntil([&] { return !engineProcesses(program->process().pid()).empty(); }, 10s));
 
     x->raise(shown(WindowId::MainWindow)->id);
     ASSERT_TRUE(waitUntil([&] { return x->topLevels().back().width == 400; }, 5s));
+    const std::vector<pid_t> started = descendants(program->process().pid());
     const auto clicked = Clock::now();
     clickControl(WindowId::MainWindow, closeButtonOf(WindowId::MainWindow));
-    const auto status = program->process().waitForExit(5s);
+    ASSERT_TRUE(waitUntil([&] { return x->topLevels().empty(); }, 5s)) << "a window outlived MainWindow";
+    EXPECT_GE(Clock::now() - clicked, 195ms) << "MainWindow goes 200 ms after the close sound starts";
+    EXPECT_LT(Clock::now() - clicked, 2000ms) << "every window goes at once";
+    // The program waits for its engine's processes, a few seconds at most, before it exits.
+    const auto status = program->process().waitForExit(10s);
     ASSERT_TRUE(status) << "the program did not end";
     EXPECT_EQ(*status, 0);
-    EXPECT_GE(Clock::now() - clicked, 195ms) << "MainWindow goes 200 ms after the close sound starts";
-    EXPECT_LT(Clock::now() - clicked, 2000ms) << "the program ends at once";
-    EXPECT_TRUE(waitUntil([&] { return std::ranges::none_of(engine, processExists); }, 3s))
-        << "an engine process outlived the program";
-    EXPECT_EQ(x->topLevels().size(), 0U) << "a window outlived the program";
+    EXPECT_EQ(std::ranges::count_if(started, processExists), 0) << "a process of the program outlived it";
     EXPECT_EQ(program->output(), "") << "the program reports nothing";
     EXPECT_EQ(program->filesWritten(), std::vector<std::string>{}) << "the program writes nothing";
 }
