@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/setup.sh test
+# As many tests at a time as the machine has cores; those that time the program run alone.
 jobs=$(nproc)
 
 # The core on the fake platform and the resources, under AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -16,10 +17,10 @@ ctest --preset sanitize -j "$jobs"
 # misbehaving pages (label hostile).
 cmake --preset linux-test
 cmake --build --preset linux-test
-ctest --preset linux-test
+ctest --preset linux-test -j "$jobs"
 cmake --preset linux-hostile
 cmake --build --preset linux-hostile
-ctest --preset linux-hostile
+ctest --preset linux-hostile -j "$jobs"
 
 # The Windows executables: the 32-bit product and the x86-64 build that the tests run under Wine,
 # its random-input run among them (label wine-random-input).
@@ -29,4 +30,4 @@ cmake --preset win64
 cmake --build --preset win64
 cmake --preset windows-tests
 cmake --build --preset windows-tests
-ctest --preset windows-tests
+ctest --preset windows-tests -j "$jobs"

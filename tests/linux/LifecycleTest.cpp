@@ -1,6 +1,5 @@
 // The program's life: modal loads that nest and unwind in order, no input to the other windows
-// while a modal window waits (while they still paint and MainWindow's counter ticks), a close
-// request from the system, minimizing, the web engine starting with the first page window, and
+// while a modal window waits (while they still paint and MainWindow's counter ticks), minimizing, the web engine starting with the first page window, and
 // the end: status 0 at once, no engine process left, nothing written.
 #include "tests/linux/support/ProgramFixture.h"
 
@@ -96,20 +95,6 @@ TEST_F(ProgramLifecycle, WhileAModalWindowWaitsTheOthersTakeNoInputButStillPaint
     ASSERT_TRUE(waitGone(WindowId::AppCollectionWindow));
     clickAt(WindowId::MainWindow, weather);
     EXPECT_TRUE(waitShown(WindowId::WeatherWindow)) << "MainWindow takes input once the modal window has gone";
-}
-
-TEST_F(ProgramLifecycle, ACloseRequestFromTheSystemClosesTheWindowAtOnce) {
-    startProgram();
-    open(WindowId::WeatherWindow);
-    ASSERT_TRUE(waitForPage(WindowId::WeatherWindow));
-    const auto requested = Clock::now();
-    x->requestClose(shown(WindowId::WeatherWindow)->id);
-    ASSERT_TRUE(waitGone(WindowId::WeatherWindow));
-    EXPECT_LT(Clock::now() - requested, 190ms) << "no close sound leads a close that the system asks for";
-    EXPECT_TRUE(program->process().running());
-
-    x->requestClose(shown(WindowId::MainWindow)->id);
-    EXPECT_EQ(program->process().waitForExit(5s), 0);
 }
 
 TEST_F(ProgramLifecycle, MinimizeButtonsAskTheSystemToMinimizeTheirWindow) {

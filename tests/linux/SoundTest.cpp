@@ -86,6 +86,37 @@ TEST_F(Sound, LaunchAndCloseSoundsReachTheAudioOutputAndStartUpIsSilent) {
     EXPECT_TRUE(program->process().running());
 }
 
+// A close that the system asks for (Alt+F4, a taskbar's close) goes at once and in silence: no
+// close sound reaches the output, and the window goes half a pause sooner than by its close button
+// in the same run, however slow the machine makes both. For MainWindow it ends the program.
+TEST_F(Sound, ACloseRequestFromTheSystemClosesTheWindowAtOnceWithoutTheCloseSound) {
+    startProgram(audio->address());
+    open(WindowId::WeatherWindow);
+    ASSERT_TRUE(waitForPage(WindowId::WeatherWindow));
+    const auto clicked = Clock::now();
+    clickControl(WindowId::WeatherWindow, closeButtonOf(WindowId::WeatherWindow));
+    ASSERT_TRUE(waitGone(WindowId::WeatherWindow));
+    const auto byCloseButton = Clock::now() - clicked;
+
+    open(WindowId::WeatherWindow);
+    ASSERT_TRUE(waitForPage(WindowId::WeatherWindow));
+    audio->startRecording();
+    std::this_thread::sleep_for(300ms);
+    const auto requested = Clock::now();
+    x->requestClose(shown(WindowId::WeatherWindow)->id);
+    ASSERT_TRUE(waitGone(WindowId::WeatherWindow));
+    const auto byRequest = Clock::now() - requested;
+    std::this_thread::sleep_for(500ms);
+    EXPECT_LT(peakOf(audio->stopRecording()), 200) << "a close that the system asks for sounded";
+    EXPECT_LT(byRequest, byCloseButton - 100ms)
+        << "a close that the system asks for waits like its close button, which took "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(byCloseButton).count() << " ms";
+    EXPECT_TRUE(program->process().running());
+
+    x->requestClose(shown(WindowId::MainWindow)->id);
+    EXPECT_EQ(program->process().waitForExit(10s), 0);
+}
+
 // The page's own sound plays while its window is open and ends with it; the page's requests for a
 // new window and for a download come to nothing.
 TEST_F(Sound, APageSoundEndsWithItsWindowAndAPageOpensNoWindowAndDownloadsNothing) {

@@ -10,13 +10,28 @@ long long millisecondsSince(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
-class WindowOpenClose : public ProgramFixture, public ::testing::WithParamInterface<WindowId> {};
+class WindowOpenClose : public ProgramFixture, public ::testing::WithParamInterface<WindowId> {
+protected:
+    // The time from a click to a modeless page window on the screen, its pause included, in this
+    // run: a modal open must beat it by half a pause, however slow the machine makes both. The
+    // window goes again by a close request from the system, which takes no pause.
+    long long modelessOpenTime() {
+        const auto clicked = Clock::now();
+        clickControl(WindowId::MainWindow, launchPathOf(WindowId::WeatherWindow).button);
+        EXPECT_TRUE(waitShown(WindowId::WeatherWindow));
+        const long long openedAfter = millisecondsSince(clicked);
+        x->requestClose(shown(WindowId::WeatherWindow)->id);
+        EXPECT_TRUE(waitGone(WindowId::WeatherWindow));
+        return openedAfter;
+    }
+};
 
 TEST_P(WindowOpenClose, OpensFromItsLaunchButtonAndClosesFromItsCloseButton) {
     startProgram();
     const WindowId window = GetParam();
     const WindowEntry& entry = catalogEntry(window);
     const LaunchPath path = launchPathOf(window);
+    const long long modelessOpen = path.modal ? modelessOpenTime() : 0;
     if (path.opener != WindowId::MainWindow) open(path.opener);
 
     const auto launch = Scene(catalogEntry(path.opener)).pointOn(path.button);
@@ -26,7 +41,8 @@ TEST_P(WindowOpenClose, OpensFromItsLaunchButtonAndClosesFromItsCloseButton) {
     ASSERT_TRUE(waitShown(window)) << nameOf(window) << " did not open";
     const long long openedAfter = millisecondsSince(clicked);
     if (path.modal) {
-        EXPECT_LT(openedAfter, 200) << "a modal window opens at once, before a 200 ms pause could have ended";
+        EXPECT_LT(openedAfter, modelessOpen - 100)
+            << "a modal window opens at once, half a pause sooner than a modeless one (" << modelessOpen << " ms)";
     } else {
         EXPECT_GE(openedAfter, 195) << "a modeless window opens after the 200 ms pause";
         EXPECT_LT(openedAfter, 700);

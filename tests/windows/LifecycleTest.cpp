@@ -24,8 +24,15 @@ TEST_F(WindowsProgram, ModelessWindowOpensAndClosesAfterTheirPauses) {
 // Modal loads show at once and nest; the windows behind take no input while one waits; closing
 // the innermost returns to the one that opened it.
 TEST_F(WindowsProgram, ModalLoadsNestAndUnwindInOrder) {
+    // A modeless open in the same run is the yardstick: a modal open beats it by half a pause,
+    // however slow the machine makes both.
+    const auto modeless = clickAndTime(WindowId::MainWindow, "图形按钮4", WindowId::WeatherWindow, true);
+    clickControl(WindowId::WeatherWindow, "图形按钮7");
+    ASSERT_TRUE(waitClosed(WindowId::WeatherWindow));
     const auto opening = clickAndTime(WindowId::MainWindow, "图形按钮1", WindowId::AppCollectionWindow, true);
-    EXPECT_LT(opening, 150ms) << "a modal open has no pause";
+    EXPECT_LT(opening, modeless - 100ms)
+        << "a modal open has no pause; the modeless one took "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(modeless).count() << " ms";
 
     // MainWindow's weather button shows beside AppCollectionWindow but takes no click now.
     stage->click(screenX(330), screenY(50));
