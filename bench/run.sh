@@ -93,6 +93,8 @@ median_ms() { python3 -c "import json,sys; print(round(json.load(open(sys.argv[1
 main_points=(150,200 430,300 300,250)
 weather_points=(370,285 250,350 500,250)
 peer_points=(320,300 200,350 500,250)
+apps_points=(150,60 150,263 320,150)
+tv_frame_points=(150,60 700,60 450,623 52,300)
 xdotool mousemove 1279 1023
 start_background "$program"
 sleep 4
@@ -101,16 +103,33 @@ xdotool mousemove 370 108 click 1 mousemove 1279 1023
 sleep 5
 weather_expected=$(pixels_at "${weather_points[@]}")
 stop_background
+# The modal opens: AppCollectionWindow (at 50,50, 280x219) from "应用游戏", and WebTvWindow's
+# frame and title bar (50,50, 809x575) from "网络电视", its page left out: it comes later.
+start_background "$program"
+sleep 4
+xdotool mousemove 141 108 click 1 mousemove 1279 1023
+sleep 2
+apps_expected=$(pixels_at "${apps_points[@]}")
+stop_background
+fresh_profile
+start_background "$program"
+sleep 4
+xdotool mousemove 284 108 click 1 mousemove 1279 1023
+sleep 3
+tv_expected=$(pixels_at "${tv_frame_points[@]}")
+stop_background
 fresh_profile
 start_background "${peer[@]}"
 sleep 8
 peer_expected=$(pixels_at "${peer_points[@]}")
 stop_background
-if [[ " $main_expected $weather_expected $peer_expected" =~ ,000000\  ]]; then
-    echo "a settled pixel is black, as the empty screen is: $main_expected $weather_expected $peer_expected" >&2
+if [[ " $main_expected $weather_expected $apps_expected $tv_expected $peer_expected" =~ ,000000\  ]]; then
+    echo "a settled pixel is black, as the empty screen is:" \
+        "$main_expected $weather_expected $apps_expected $tv_expected $peer_expected" >&2
     exit 1
 fi
-echo "settled pixels: MainWindow $main_expected; weather page $weather_expected; peer $peer_expected" >&2
+echo "settled pixels: MainWindow $main_expected; weather page $weather_expected;" \
+    "AppCollectionWindow $apps_expected; WebTvWindow's frame $tv_expected; peer $peer_expected" >&2
 
 # Cold start to the first painted frame.
 settle="while read -r pid; do while kill -0 \$pid 2>/dev/null; do sleep 0.02; done; done <$work/killed 2>/dev/null; rm -rf $work/profile $HOME; mkdir -p $HOME"
@@ -150,6 +169,13 @@ chmod +x "$work/warm.sh"
 # shellcheck disable=SC2086
 hyperfine -N --runs "$runs" --warmup 1 --prepare "$work/warm.sh" --export-json "$work/again.json" \
     "$paint_wait --click 370,108 -- $weather_expected" >&2
+# The modal opens, which take no pause, in a fresh program each run: the engine is cold.
+# shellcheck disable=SC2086
+hyperfine -N --runs "$runs" --warmup 1 --prepare "$work/fresh.sh" --export-json "$work/apps.json" \
+    "$paint_wait --click 141,108 -- $apps_expected" >&2
+# shellcheck disable=SC2086
+hyperfine -N --runs "$runs" --warmup 1 --prepare "$work/fresh.sh" --export-json "$work/tv.json" \
+    "$paint_wait --click 284,108 -- $tv_expected" >&2
 stop_background
 
 # Resident memory, settled: MainWindow alone, then with WeatherWindow open on the page; the peer
@@ -178,6 +204,8 @@ start_ms=$(median_ms "$work/start.json")
 peer_ms=$(median_ms "$work/peer.json")
 click_ms=$(median_ms "$work/click.json")
 again_ms=$(median_ms "$work/again.json")
+apps_ms=$(median_ms "$work/apps.json")
+tv_ms=$(median_ms "$work/tv.json")
 exe_bytes=$(stat -c %s "$exe")
 ratio() { python3 -c "import sys; print(f'{float(sys.argv[1]) / float(sys.argv[2]):.2f}')" "$1" "$2"; }
 mb() { python3 -c "import sys; print(f'{int(sys.argv[1]) / 1024:.0f} MB')" "$1"; }
@@ -188,6 +216,8 @@ cat <<TABLE
 | cold start to the first painted frame (MainWindow; the app window with its page) | ${start_ms} ms | ${peer_ms} ms | $(ratio "$start_ms" "$peer_ms") |
 | click on "天气预报" to the first painted frame of the page (peer: start to first paint) | ${click_ms} ms | ${peer_ms} ms | $(ratio "$click_ms" "$peer_ms") |
 | the same click again, the web engine already running | ${again_ms} ms | ${peer_ms} ms | $(ratio "$again_ms" "$peer_ms") |
+| click on "应用游戏" to AppCollectionWindow's first painted frame (modal, no page) | ${apps_ms} ms | | |
+| click on "网络电视" to WebTvWindow's first painted frame, its page to follow (modal, engine cold) | ${tv_ms} ms | | |
 | resident memory, process and children: MainWindow alone | $(mb "$memory_main") | | |
 | resident memory, process and children: one page window on the page | $(mb "$memory_page") | $(mb "$memory_peer") | $(ratio "$memory_page" "$memory_peer") |
 | 32-bit Windows executable (MinSizeRel, mingw-w64 i686) | $((exe_bytes / 1024)) KiB | | |

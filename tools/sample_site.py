@@ -11,6 +11,7 @@ Usage: sample_site.py PORT   serve until ended; prints "ready" once it listens, 
 import errno
 import html
 import http.server
+import signal
 import sys
 import urllib.parse
 
@@ -113,6 +114,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
 
 def main():
+    # Ctrl-C in the launcher's terminal ends the site with it, quietly, as the script's trap does;
+    # set before anything else, so that it holds however early the signal comes.
+    signal.signal(signal.SIGINT, signal.SIG_DFL)
     port = int(sys.argv[1])
     try:
         server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
@@ -122,10 +126,7 @@ def main():
               "or give the site settings (see README.md)", file=sys.stderr)
         return 1
     print("ready", flush=True)
-    try:
-        server.serve_forever()
-    except KeyboardInterrupt:
-        pass  # Ctrl-C in the launcher's terminal ends the site with it, quietly
+    server.serve_forever()
     return 0
 
 
