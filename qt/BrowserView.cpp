@@ -27,8 +27,7 @@ protected:
 
 }  // namespace
 
-BrowserView::BrowserView(const WebBrowserProps& props, const QCursor& cursor, BrowserEngine& engine,
-                         QWidget* parent)
+BrowserView::BrowserView(const WebBrowserProps& props, const QCursor& cursor, BrowserEngine& engine, QWidget* parent)
     : QWidget(parent),
       address_(QString::fromUtf8(props.address.data(), static_cast<qsizetype>(props.address.size()))),
       cursor_(cursor),

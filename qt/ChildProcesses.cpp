@@ -1,6 +1,5 @@
 #include "qt/ChildProcesses.h"
 
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +7,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -16,21 +16,40 @@
 namespace vesmira::qt {
 namespace {
 
-pid_t parentOf(const std::filesystem::path& processDirectory) {
-    std::ifstream stat(processDirectory / "stat");
-    const std::string line{std::istreambuf_iterator<char>(stat), {}};
-    // The command name, in parentheses, may hold spaces; the state and the parent follow it.
-    const auto nameEnd = line.rfind(')');
-    return nameEnd == std::string::npos ? -1 : static_cast<pid_t>(std::atoi(line.c_str() + nameEnd + 4));
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Children adopted since the last call are signalled as well.
-void signalChildren(int signal) {
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc", ignored)) {
-        const std::string name = entry.path().filename().string();
+pid_t parentOf(const std::filesystem::path& processDirectory) {
+    const std::string stat = readText(processDirectory / "stat");
+    // The command name, in parentheses, may hold spaces; the state and then the parent follow it.
+    const auto nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos || nameEnd + 4 >= stat.size()) return -1;
+    return static_cast<pid_t>(std::atoi(stat.c_str() + nameEnd + 4));
+}
+
+// The engine names its processes after its helper program, "QtWebEngineProcess", cut to 15 bytes.
+bool isEngineProcess(const std::filesystem::path& processDirectory) {
+    return readText(processDirectory / "comm").starts_with("QtWebEngine");
+}
+
+std::vector<pid_t> engineChildren() {
+    std::vector<pid_t> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        if (parentOf(entry.path()) == getpid()) kill(static_cast<pid_t>(std::stoi(name)), signal);
+        if (parentOf(entry->path()) == getpid() && isEngineProcess(entry->path())) {
+            found.push_back(static_cast<pid_t>(std::stoi(name)));
+        }
+    }
+    return found;
+}
+
+void reapEndedChildren() {
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
     }
 }
 
@@ -38,18 +57,18 @@ void signalChildren(int signal) {
 
 void adoptOrphanedHelpers() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
 
-void endChildProcesses(std::chrono::milliseconds bound) {
+void endEngineProcesses(std::chrono::milliseconds bound) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + bound;
-    // A killed child is gone within milliseconds; one that cannot be reaped even then is left.
+    // A killed process is gone within milliseconds; one that cannot be reaped even then is left.
     const auto givingUp = deadline + std::chrono::seconds(1);
     while (Clock::now() < givingUp) {
-        signalChildren(Clock::now() < deadline ? SIGTERM : SIGKILL);
+        reapEndedChildren();
+        // A renderer whose zygote has just ended is a child now, and is asked as well.
+        const std::vector<pid_t> running = engineChildren();
+        if (running.empty()) return;
+        for (const pid_t pid : running) kill(pid, Clock::now() < deadline ? SIGTERM : SIGKILL);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        pid_t ended = 0;
-        while ((ended = waitpid(-1, nullptr, WNOHANG)) > 0) {
-        }
-        if (ended < 0 && errno == ECHILD) return;
     }
 }
 

@@ -42,6 +42,6 @@ int main() {
         vesmira::runApplication();
     }
     // The windows have gone with the application, and the engine has shut down.
-    vesmira::qt::endChildProcesses(std::chrono::seconds(3));
+    vesmira::qt::endEngineProcesses(std::chrono::seconds(3));
     return 0;
 }

@@ -26,6 +26,7 @@ exec {site_output}< <(exec python3 tools/sample_site.py "$port")
 site_pid=$!
 trap 'kill "$site_pid" 2>/dev/null || true' EXIT
 read -r -u "$site_output" _ || exit 1
+exec {site_output}<&-
 
 cmake --build --preset linux-sample --target vesmira
 build/linux-sample/qt/vesmira

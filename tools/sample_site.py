@@ -113,13 +113,18 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass  # the launcher's terminal is no place for a line per request
 
 
+class SampleSite(http.server.ThreadingHTTPServer):
+    # A port that another server holds is taken, even where a Python release lets servers share it.
+    allow_reuse_port = False
+
+
 def main():
-    # Ctrl-C in the launcher's terminal ends the site with it, quietly, as the script's trap does;
-    # set before anything else, so that it holds however early the signal comes.
+    # Ctrl-C in the launcher's terminal ends the site with it, quietly, as the script's trap does,
+    # from before the site says it is ready.
     signal.signal(signal.SIGINT, signal.SIG_DFL)
     port = int(sys.argv[1])
     try:
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
+        server = SampleSite(("127.0.0.1", port), Handler)
     except OSError as error:
         reason = "is taken" if error.errno == errno.EADDRINUSE else f"cannot be used ({error.strerror})"
         print(f"Port {port} on 127.0.0.1 {reason}: the sample site needs it; stop what listens there, "

@@ -1,11 +1,14 @@
 // The program's life: modal loads that nest and unwind in order, no input to the other windows
-// while a modal window waits (while they still paint and MainWindow's counter ticks), minimizing, the web engine starting with the first page window, and
-// the end: status 0 at once, no engine process left, nothing written.
+// while a modal window waits (while they still paint and MainWindow's counter ticks), minimizing,
+// the web engine starting with the first page window, and the end: every window gone at once,
+// status 0, no process of the program left once it has exited, nothing written.
 #include "tests/linux/support/ProgramFixture.h"
 
 #include "ui/Geometry.h"
 
 #include <cstdlib>
+#include <iterator>
+#include <set>
 #include <thread>
 
 namespace vesmira::linuxtest {
@@ -146,16 +149,34 @@ TEST_P(ProgramEnd, ClosingMainWindowEndsTheProgramWithStatusZeroLeavingNothingBe
 
     x->raise(shown(WindowId::MainWindow)->id);
     ASSERT_TRUE(waitUntil([&] { return x->topLevels().back().width == 400; }, 5s));
-    const std::vector<pid_t> started = descendants(program->process().pid());
+    // Every process that the program has started, up to its exit: pages still loading may start
+    // a renderer after the click.
+    std::set<pid_t> started;
+    const pid_t pid = program->process().pid();
+    const auto noteStarted = [&] { std::ranges::copy(descendants(pid), std::inserter(started, started.end())); };
+    noteStarted();
     const auto clicked = Clock::now();
     clickControl(WindowId::MainWindow, closeButtonOf(WindowId::MainWindow));
-    ASSERT_TRUE(waitUntil([&] { return x->topLevels().empty(); }, 5s)) << "a window outlived MainWindow";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            noteStarted();
+            return x->topLevels().empty();
+        },
+        5s))
+        << "a window outlived MainWindow";
     EXPECT_GE(Clock::now() - clicked, 195ms) << "MainWindow goes 200 ms after the close sound starts";
     EXPECT_LT(Clock::now() - clicked, 2000ms) << "every window goes at once";
-    // The program waits for its engine's processes, a few seconds at most, before it exits.
-    const auto status = program->process().waitForExit(10s);
-    ASSERT_TRUE(status) << "the program did not end";
-    EXPECT_EQ(*status, 0);
+    // The program ends its engine's processes and waits for them, a few seconds at most: they are
+    // gone by the time it has exited, which is looked at at once.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (!program->process().running()) return true;
+            noteStarted();
+            return false;
+        },
+        10s, 1ms))
+        << "the program did not end";
+    EXPECT_EQ(program->process().waitForExit(0ms), 0);
     EXPECT_EQ(std::ranges::count_if(started, processExists), 0) << "a process of the program outlived it";
     EXPECT_EQ(program->output(), "") << "the program reports nothing";
     EXPECT_EQ(program->filesWritten(), std::vector<std::string>{}) << "the program writes nothing";

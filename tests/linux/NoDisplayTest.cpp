@@ -30,8 +30,9 @@ std::string displayWithoutServer() {
     }
 }
 
-// The core limit is lifted for the program alone, so that an abort would leave its core file in
-// the working directory (where the kernel's default pattern puts it) for the test to find.
+// The core limit is lifted while the test runs, and the program inherits it, so that an abort
+// would leave its core file in the working directory where the kernel's default pattern puts it.
+// Where the pattern hands cores to a collector instead, the exit status still tells an abort.
 class CoreFilesAllowed {
 public:
     CoreFilesAllowed() {

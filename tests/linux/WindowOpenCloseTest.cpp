@@ -14,12 +14,14 @@ class WindowOpenClose : public ProgramFixture, public ::testing::WithParamInterf
 protected:
     // The time from a click to a modeless page window on the screen, its pause included, in this
     // run: a modal open must beat it by half a pause, however slow the machine makes both. The
-    // window goes again by a close request from the system, which takes no pause.
+    // window goes again, by a close request from the system, once its page shows: the engine has
+    // started and settled by then, and does not slow the modal open that follows.
     long long modelessOpenTime() {
         const auto clicked = Clock::now();
         clickControl(WindowId::MainWindow, launchPathOf(WindowId::WeatherWindow).button);
         EXPECT_TRUE(waitShown(WindowId::WeatherWindow));
         const long long openedAfter = millisecondsSince(clicked);
+        EXPECT_TRUE(waitForPage(WindowId::WeatherWindow));
         x->requestClose(shown(WindowId::WeatherWindow)->id);
         EXPECT_TRUE(waitGone(WindowId::WeatherWindow));
         return openedAfter;

@@ -30,9 +30,9 @@ TEST_F(WindowsProgram, ModalLoadsNestAndUnwindInOrder) {
     clickControl(WindowId::WeatherWindow, "图形按钮7");
     ASSERT_TRUE(waitClosed(WindowId::WeatherWindow));
     const auto opening = clickAndTime(WindowId::MainWindow, "图形按钮1", WindowId::AppCollectionWindow, true);
-    EXPECT_LT(opening, modeless - 100ms)
-        << "a modal open has no pause; the modeless one took "
-        << std::chrono::duration_cast<std::chrono::milliseconds>(modeless).count() << " ms";
+    EXPECT_LT(opening, modeless - 100ms) << "a modal open has no pause; the modeless one took "
+                                         << std::chrono::duration_cast<std::chrono::milliseconds>(modeless).count()
+                                         << " ms";
 
     // MainWindow's weather button shows beside AppCollectionWindow but takes no click now.
     stage->click(screenX(330), screenY(50));
