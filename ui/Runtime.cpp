@@ -33,6 +33,9 @@ void Runtime::loadWindow(WindowId window, bool modal) {
     if (entry.created) entry.created->handler();
     if (LoadedWindow* shown = current(window, instance)) shown->native->show();
     if (modal) toolkit_.runUntil(modalWaitOver);
+    // The flag goes with this frame; a window that outlives its wait (the program ended it, or
+    // the loop ended by itself) must not keep pointing at it.
+    if (LoadedWindow* waited = current(window, instance)) waited->modalWaitOver = nullptr;
 }
 
 void Runtime::destroyWindow(WindowId window) {

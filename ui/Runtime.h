@@ -43,7 +43,7 @@ private:
     struct LoadedWindow {
         std::uint32_t instance = 0;
         std::unique_ptr<NativeWindow> native;
-        bool* modalWaitOver = nullptr;  // the flag a modal load waits on
+        bool* modalWaitOver = nullptr;  // the flag a modal load waits on, while it waits
     };
 
     std::optional<LoadedWindow>& slot(WindowId window);

@@ -160,6 +160,25 @@ TEST_F(Lifecycle, closingMainWindowInsideAModalNestUnwindsEveryWaitAndEnds) {
     EXPECT_EQ(countCalls("playSound CloseSound"), 0u);
 }
 
+// Code that runs on after a modal load has returned, here a step of the script standing for a
+// handler, may still destroy that window: the flag its wait looked at is gone with the load's
+// frame and is written no more (AddressSanitizer's stack-use-after-return check watches it).
+TEST_F(Lifecycle, aModalWaitThatEndedLeavesNoFlagBehindForALaterDestroy) {
+    click(1000, MainWindow, "图形按钮1");  // AppCollectionWindow, modal
+    bool stillLoaded = false;
+    check(2000, [&] {
+        services().loadWindow(WebTvWindow, true);  // returns once the program ends below
+        stillLoaded = ui.window(WebTvWindow) != nullptr;
+        services().destroyWindow(WebTvWindow);
+    });
+    endProgramAt(3000);
+    run();
+
+    EXPECT_TRUE(stillLoaded) << "the windows stay until the program's end closes them";
+    EXPECT_EQ(returnedAt("loadWindow AppCollectionWindow modal"), 3000);
+    EXPECT_TRUE(ui.loadedWindows().empty());
+}
+
 TEST_F(Lifecycle, windowOpenedAgainIsBuiltAfreshWithItsLabelTextHintAndCreatedHandler) {
     click(1000, MainWindow, "图形按钮2");
     std::int32_t firstHandle = 0;
