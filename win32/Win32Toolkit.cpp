@@ -2,12 +2,11 @@
 
 #include "win32/IconAndCursor.h"
 #include "win32/ImageButton.h"
+#include "win32/PauseDeadline.h"
 #include "win32/Sound.h"
 #include "win32/Text.h"
 #include "win32/WebBrowserHost.h"
 #include "win32/Win32Window.h"
-
-#include <algorithm>
 
 namespace vesmira::win32 {
 namespace {
@@ -28,6 +27,18 @@ constexpr UINT nonInputRanges[][2] = {
 void dispatch(MSG& message) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
+}
+
+std::int64_t performanceCount() {
+    LARGE_INTEGER count;
+    QueryPerformanceCounter(&count);
+    return count.QuadPart;
+}
+
+std::int64_t performanceFrequency() {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return frequency.QuadPart;
 }
 
 }  // namespace
@@ -80,9 +91,9 @@ void Win32Toolkit::runUntil(const bool& finished) {
 void Win32Toolkit::wake() { PostMessageW(messageWindow_, wakeMessage, 0, 0); }
 
 void Win32Toolkit::pause(std::int32_t milliseconds) {
-    const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(std::max(0, milliseconds));
-    for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
-        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(end - now),
+    const PauseDeadline deadline(performanceCount(), milliseconds, performanceFrequency());
+    for (std::int64_t now = performanceCount(); !deadline.over(now); now = performanceCount()) {
+        MsgWaitForMultipleObjectsEx(0, nullptr, deadline.millisecondsLeft(now),
                                     QS_PAINT | QS_TIMER | QS_POSTMESSAGE | QS_SENDMESSAGE, 0);
         MSG message;
         bool more = true;
