@@ -15,13 +15,15 @@ constexpr wchar_t messageWindowClass[] = L"VesmiraMessages";
 constexpr UINT destroyWindowMessage = WM_APP + 1;
 constexpr UINT wakeMessage = WM_APP + 2;
 
-// Messages that a pause dispatches: everything but keyboard and mouse input, which stays queued
-// until the handler that paused has ended. Painting, timers and posted messages go on.
+// Messages that a pause dispatches: everything but keyboard and mouse input and the system's close
+// requests, which stay queued until the handler that paused has ended. Painting, timers and the
+// other posted messages go on.
 constexpr UINT nonInputRanges[][2] = {
     {0x0000, WM_NCMOUSEMOVE - 1},  // up to the non-client mouse messages
     {WM_NCXBUTTONDBLCLK + 1, WM_KEYFIRST - 1},
     {WM_KEYLAST + 1, WM_MOUSEFIRST - 1},  // WM_TIMER among them
-    {WM_MOUSELAST + 1, 0xFFFF},
+    {WM_MOUSELAST + 1, Win32Toolkit::closeRequestMessage - 1},
+    {Win32Toolkit::closeRequestMessage + 1, 0xFFFF},
 };
 
 void dispatch(MSG& message) {

@@ -44,6 +44,9 @@ public:
     // Destroys the native window once the code now running has returned to a message loop, so
     // that no call still on the stack finds its window gone.
     void destroyLater(HWND window);
+    // A close request from the system, posted back to the window that got it: a pause leaves it
+    // queued like input, so that no handler's pause sees its window closed under it.
+    static constexpr UINT closeRequestMessage = WM_APP + 3;
     // A window that held the activation went away; the next window to take input again takes it.
     void activationLost() { activationLost_ = true; }
     bool takeActivationLost() { return std::exchange(activationLost_, false); }

@@ -178,7 +178,10 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_PAINT:
             paint();
             return 0;
-        case WM_CLOSE:
+        case WM_CLOSE:  // may be sent inside a pause, which only a posted message can wait out
+            PostMessageW(window_, Win32Toolkit::closeRequestMessage, 0, 0);
+            return 0;
+        case Win32Toolkit::closeRequestMessage:
             events_.closeRequested(entry_.id, instance_);
             return 0;
         case WM_TIMER:

@@ -1,5 +1,5 @@
 // How windows come and go: modeless and modal opens, closes, the hint, pauses, the timer during
-// a modal wait, system close requests, a press whose release is lost, and the program's end.
+// a modal wait, system close requests (one during a pause), a press whose release is lost, and the program's end.
 #include "WindowsProgram.h"
 
 namespace vesmira::wine {
@@ -147,6 +147,29 @@ TEST_F(WindowsProgram, SystemCloseRequestsAndDoubleClosesAreHarmless) {
     EXPECT_EQ(stage->waitForExit(500ms), std::nullopt) << "the program goes on";
     clickControl(WindowId::MainWindow, "图形按钮4");
     EXPECT_TRUE(waitOpen(WindowId::WeatherWindow));
+}
+
+// A close request from the system that comes during a pause waits, like a click, for the handler
+// that paused: the music button's handler restores the minimized MusicWindow once its pause is
+// over, and only then does the request close it. Taken inside the pause, the request would close
+// MusicWindow first, and the handler would open it afresh.
+TEST_F(WindowsProgram, ACloseRequestDuringAPauseWaitsForTheHandlerToEnd) {
+    const WindowEntry& music = entryOf(WindowId::MusicWindow);
+    clickControl(WindowId::MainWindow, "图形按钮2");
+    ASSERT_TRUE(waitOpen(WindowId::MusicWindow));
+    clickControl(WindowId::MusicWindow, "图形按钮1");
+    ASSERT_TRUE(stage->waitForMinimizeRequest(music.width, music.height, 5s, true));
+    ASSERT_TRUE(waitClosed(WindowId::MusicWindow, 5s));
+    const std::vector<unsigned long> minimized = stage->minimizedWindows();
+    ASSERT_EQ(minimized.size(), 1u);
+
+    clickControl(WindowId::MainWindow, "图形按钮2");
+    std::this_thread::sleep_for(100ms);  // into the handler's 200 ms pause
+    stage->requestClose(minimized.front());
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_FALSE(isOpen(WindowId::MusicWindow)) << "closed inside the pause and opened again by the handler";
+    EXPECT_TRUE(isOpen(WindowId::MainWindow));
+    EXPECT_EQ(stage->waitForExit(500ms), std::nullopt) << "the program goes on";
 }
 
 // A click into a modal window's close pause whose button comes up only while the window goes:

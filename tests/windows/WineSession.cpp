@@ -266,6 +266,18 @@ void Session::key(const char* keysym, const char* modifier) {
     XSync(x_, False);
 }
 
+void Session::requestClose(unsigned long window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(x_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(x_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x_, window, False, NoEventMask, &event);
+    XSync(x_, False);
+}
+
 bool Session::waitForMinimizeRequest(int width, int height, Clock::duration timeout, bool hide) {
     return waitFor(
         [&] {

@@ -60,6 +60,9 @@ public:
     void release();
     void click(int x, int y);
     void key(const char* keysym, const char* modifier = nullptr);
+    // Asks a window to close as a window manager or a taskbar does (WM_DELETE_WINDOW), which Wine
+    // hands on as the system's close, not as input.
+    void requestClose(unsigned long window);
 
     // Whether the program asked the system (as a window manager would see it) to minimize the
     // window of that size; with `hide` the request is granted, as a window manager would.
