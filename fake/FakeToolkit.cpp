@@ -104,7 +104,8 @@ void FakeToolkit::runUntil(const bool& finished) {
     --loopDepth_;
 }
 
-// Windows keep ticking through a pause; scripted input waits for the handler to end.
+// Windows keep ticking through a pause; scripted input, close requests included, waits for the
+// handler to end.
 void FakeToolkit::pause(std::int32_t milliseconds) { advanceTo(now_ + milliseconds); }
 
 void FakeToolkit::setHoverHint(std::int32_t handle, std::string_view text) {

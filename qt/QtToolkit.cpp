@@ -34,8 +34,9 @@ void QtToolkit::wake() {
     for (QEventLoop* loop : loops_) loop->exit();
 }
 
-// Painting and timers go on; the pointer and the keyboard wait in Qt's queue until the
-// handler that paused has ended.
+// Painting and timers go on; the pointer, the keyboard and the system's close requests wait in
+// Qt's queue until the handler that paused has ended (Qt's X connection counts WM_DELETE_WINDOW
+// as user input).
 void QtToolkit::pause(std::int32_t milliseconds) {
     QEventLoop loop;
     QTimer deadline;

@@ -64,7 +64,8 @@ public:
     virtual void runUntil(const bool& finished) = 0;
     // Wakes the innermost runUntil so that it looks at its flag again.
     virtual void wake() = 0;
-    // Waits, painting and ticking timers but holding input back until the handler ends.
+    // Waits, painting and ticking timers but holding input and the system's close requests back
+    // until the handler ends, so that no handler's pause sees its window closed under it.
     virtual void pause(std::int32_t milliseconds) = 0;
     virtual void playSound(SoundData sound) = 0;
     virtual void setHoverHint(std::int32_t handle, std::string_view text) = 0;

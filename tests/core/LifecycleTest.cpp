@@ -311,6 +311,32 @@ TEST_F(Lifecycle, closeRequestFromTheSystemClosesAtOnceButNotBehindAModalWindow)
     EXPECT_EQ(returnedAt("runMessageLoop 0"), 5000);
 }
 
+// A close request from the system that comes during a pause waits, like a click, until the
+// handler that paused has ended: the handler never sees its window closed under it, and the
+// request then finds the window as the handler left it.
+TEST_F(Lifecycle, closeRequestDuringAPauseIsHandledOnceTheHandlerHasEnded) {
+    click(1000, MainWindow, "图形按钮2");  // MusicWindow
+    click(2000, MainWindow, "图形按钮2");  // brings MusicWindow to the front after its pause
+    ui.at(2100, fake::CloseRequest{MusicWindow});
+    loadedAt(2300);
+    click(3000, MainWindow, "图形按钮4");
+    click(4000, WeatherWindow, "图形按钮7");
+    ui.at(4100, fake::CloseRequest{WeatherWindow});  // finds it closed by its close button
+    click(5000, MainWindow, "图形按钮2");
+    ui.at(5100, fake::CloseRequest{MainWindow});  // once MusicWindow has opened, ends the program
+    run();
+
+    EXPECT_EQ(snapshot(0), (Loaded{MainWindow})) << "MusicWindow closed, not closed and opened again";
+    EXPECT_EQ(ui.droppedInputs(), 1) << "the request for the window that its close button had closed";
+    const auto musicLoads = [&](std::int64_t from, std::int64_t to) {
+        return std::ranges::count_if(callsBetween(from, to), [](const std::string& call) {
+            return call.find("nativeHandle MusicWindow") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(musicLoads(2000, 3000), 0) << "no second load of MusicWindow";
+    EXPECT_EQ(musicLoads(5000, 6000), 1) << "the launch ended before the program did";
+}
+
 TEST_F(Lifecycle, ignoresEventsFromAnEarlierLoadOfTheSameWindow) {
     click(1000, MainWindow, "图形按钮4");
     ToolkitEvents* events = nullptr;

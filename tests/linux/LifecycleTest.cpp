@@ -206,5 +206,24 @@ TEST_F(ProgramLifecycle, ASecondClickOnAClosingWindowIsHarmlessAndTheWindowOpens
     EXPECT_EQ(screenDiffers(WindowId::QqToolsWindow), std::vector<std::string>{});
 }
 
+// A close request from the system that comes during a pause waits, like a click, for the handler
+// that paused: the music button's handler brings the open MusicWindow to the front once its pause
+// is over, and only then does the request close it. Taken inside the pause, the request would
+// close MusicWindow first, and the handler would open it afresh.
+TEST_F(ProgramLifecycle, ACloseRequestDuringAPauseWaitsForTheHandlerToEnd) {
+    startProgram();
+    open(WindowId::MusicWindow);
+    const unsigned long music = shown(WindowId::MusicWindow)->id;
+    x->raise(shown(WindowId::MainWindow)->id);
+    clickControl(WindowId::MainWindow, "图形按钮2");
+    std::this_thread::sleep_for(50ms);
+    x->requestClose(music);
+    ASSERT_TRUE(waitGone(WindowId::MusicWindow));
+    std::this_thread::sleep_for(1s);
+    EXPECT_FALSE(shown(WindowId::MusicWindow)) << "closed inside the pause and opened again by the handler";
+    EXPECT_TRUE(shown(WindowId::MainWindow));
+    EXPECT_TRUE(program->process().running());
+}
+
 }  // namespace
 }  // namespace vesmira::linuxtest
