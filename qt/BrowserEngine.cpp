@@ -2,6 +2,7 @@
 
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 
 namespace vesmira::qt {
 
@@ -14,6 +15,9 @@ QWebEngineProfile& BrowserEngine::profile() {
         profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
         profile_->setSpellCheckEnabled(false);
+        // The engine would hand an address it cannot load itself (mailto:, any scheme the desktop
+        // knows) to the desktop's opener, with an address that the page chose.
+        profile_->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
         QObject::connect(profile_, &QWebEngineProfile::downloadRequested,
                          [](QWebEngineDownloadRequest* download) { download->cancel(); });
     }

@@ -1,31 +1,15 @@
 #include "qt/BrowserView.h"
 
 #include "qt/BrowserEngine.h"
+#include "qt/QuietPage.h"
 
 #include <QChildEvent>
 #include <QTimer>
 #include <QUrl>
-#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QWindow>
 
 namespace vesmira::qt {
-namespace {
-
-// A page that asks the user nothing: where the engine's view would put up a dialog (an alert, a
-// question, a prompt, a file chooser), the page is answered "no" at once.
-class QuietPage final : public QWebEnginePage {
-public:
-    using QWebEnginePage::QWebEnginePage;
-
-protected:
-    void javaScriptAlert(const QUrl&, const QString&) override {}
-    bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
-    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
-    QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
-};
-
-}  // namespace
 
 BrowserView::BrowserView(const WebBrowserProps& props, const QCursor& cursor, BrowserEngine& engine, QWidget* parent)
     : QWidget(parent),

@@ -55,7 +55,7 @@ Launcher::Launcher(XSession& x, const std::string& pulseServer, const Environmen
         {"QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu"},
         {"PULSE_SERVER", pulseServer.empty() ? "unix:" + runtime + "/no-sound-server" : pulseServer},
     };
-    environment.insert(extra.begin(), extra.end());
+    for (const auto& [name, value] : extra) environment[name] = value;
     process_ = ChildProcess({VESMIRA_TEST_PROGRAM}, environment, directory_.path() + "/stdout",
                             directory_.path() + "/stderr");
 }

@@ -19,7 +19,7 @@ bool ensurePageServer();
 class Launcher {
 public:
     // pulseServer: where the program finds its sound server; empty for none at all. extra: more
-    // variables for the program's environment.
+    // variables for the program's environment, or others in place of its own (PATH).
     explicit Launcher(XSession& x, const std::string& pulseServer = {}, const Environment& extra = {});
     ~Launcher();
 
