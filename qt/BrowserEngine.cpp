@@ -18,6 +18,8 @@ QWebEngineProfile& BrowserEngine::profile() {
         // The engine would hand an address it cannot load itself (mailto:, any scheme the desktop
         // knows) to the desktop's opener, with an address that the page chose.
         profile_->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+        profile_->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, false);
+        profile_->settings()->setAttribute(QWebEngineSettings::ScreenCaptureEnabled, false);
         QObject::connect(profile_, &QWebEngineProfile::downloadRequested,
                          [](QWebEngineDownloadRequest* download) { download->cancel(); });
     }

@@ -1,6 +1,6 @@
 // The web engine's one browser profile, made with the first page window: it lives in memory only
-// (no cookies, cache or history on disk); a page's downloads, and the addresses that the engine
-// would hand to the desktop, are refused.
+// (no cookies, cache or history on disk); a page's downloads, full screen, screen capture and the
+// addresses that the engine would hand to the desktop are refused.
 #pragma once
 
 class QWebEngineProfile;

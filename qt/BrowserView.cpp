@@ -4,6 +4,7 @@
 #include "qt/QuietPage.h"
 
 #include <QChildEvent>
+#include <QDialog>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEngineView>
@@ -73,9 +74,20 @@ void BrowserView::watchCursor(QObject* drawn) {
     if (drawn->isWidgetType()) static_cast<QWidget*>(drawn)->setCursor(cursor_);
 }
 
+// The engine's view puts up a dialog of its own, with no way to turn it off, for a page's colour
+// input: it is polished just before it would show, and goes off the screen and away unanswered.
+void BrowserView::refuseDialog(QObject* watched) {
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (!dialog) return;
+    dialog->setAttribute(Qt::WA_DontShowOnScreen);
+    dialog->setWindowModality(Qt::NonModal);
+    QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+}
+
 // The engine draws the page into a child widget of the view; the page's ordinary arrow reaches the
 // native window, where the control's own cursor takes its place while the pointer is over it.
 bool BrowserView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Polish) refuseDialog(watched);
     if (event->type() == QEvent::ChildAdded) {
         QObject* child = static_cast<QChildEvent*>(event)->child();
         if (child->isWidgetType()) watchCursor(child);

@@ -1,6 +1,8 @@
 // The page of every WebBrowser control: it asks the user nothing and reaches nothing outside its
-// view. Where the engine would put up a dialog (an alert, a question, a prompt, a file chooser) the
-// page is answered "no" at once, and it goes nowhere but to web addresses.
+// view. Where the engine would put up a dialog (an alert, a question, a prompt, a file chooser, a
+// user name and password) or ask for a permission (location, notifications, camera, microphone,
+// the screen) or for full screen, the page is answered "no" at once; a print does nothing; and it
+// goes nowhere but to web addresses.
 #pragma once
 
 #include <QWebEnginePage>

@@ -44,11 +44,19 @@ const HostileCase cases[] = {
     {"ResetsTheConnection", WindowId::RecipesWindow, nullptr, Outcome::none},
     {"UnreachablePort", WindowId::MusicWindow, nullptr, Outcome::none},
     {"RedirectsWithoutEnd", WindowId::OffroadGameWindow, nullptr, Outcome::none},
-    {"AsksForAPassword", WindowId::ZombieGameWindow, nullptr, Outcome::none},
+    {"AsksForAPassword", WindowId::ZombieGameWindow, "password", Outcome::refused},
     {"OpensPopupsDownloadsAndQuestions", WindowId::WebTvWindow, nullptr, Outcome::none},
     {"PlaysATone", WindowId::WeatherWindow, nullptr, Outcome::playsSound},
     {"CustomSchemeLinkClicked", WindowId::QqToolsWindow, "custom-scheme-link", Outcome::none},
     {"MailtoLinkClicked", WindowId::WeatherWindow, "mailto-link", Outcome::none},
+    {"Prints", WindowId::FunnyPicturesWindow, "print", Outcome::refused},
+    {"ColourInputClicked", WindowId::RecipesWindow, "colour-input", Outcome::none},
+    {"AsksForFullScreen", WindowId::WebTvWindow, "full-screen", Outcome::refused},
+    {"AsksForTheLocation", WindowId::OffroadGameWindow, "location", Outcome::refused},
+    {"AsksToNotify", WindowId::ZombieGameWindow, "notifications", Outcome::refused},
+    {"AsksForTheCamera", WindowId::QqToolsWindow, "camera", Outcome::refused},
+    {"AsksForTheMicrophone", WindowId::FunnyPicturesWindow, "microphone", Outcome::refused},
+    {"AsksToCaptureTheScreen", WindowId::WeatherWindow, "screen-capture", Outcome::refused},
 };
 
 int peakOf(const std::vector<std::int16_t>& samples) {
@@ -85,7 +93,12 @@ protected:
         ASSERT_TRUE(audio->ready()) << "the PulseAudio server did not start";
     }
 
-    void startProgram() { ProgramFixture::startProgram(audio->address(), {{"PATH", openers.path()}}); }
+    // The engine asks about a camera or microphone only where it finds one: it is given stand-ins.
+    void startProgram() {
+        ProgramFixture::startProgram(audio->address(),
+                                     {{"PATH", openers.path()},
+                                      {"QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --use-fake-device-for-media-stream"}});
+    }
 
     // What a page may never leave behind, checked once the program has ended.
     void expectNothingLeft(const std::set<std::string>& temporaryBefore) {
