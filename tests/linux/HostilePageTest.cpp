@@ -3,7 +3,8 @@
 // connection, an unreachable port, an endless redirect, one that asks for a password, one that opens
 // popups, starts downloads, asks questions and objects to being left, one that plays a tone, links
 // and scripts to addresses that only the desktop could open, a print, a colour chooser, full screen,
-// every permission the engine asks about, an endless body and a script that never yields.
+// every permission the engine asks about, an endless body and a script that never yields; and a
+// modeless page window left waiting while MainWindow closes.
 // Whatever the page does, the window opens with its whole frame at its place, no other window
 // appears, no program of the desktop is started, its close button removes it after the close pause,
 // the sound ends with it, nothing is written and the program ends with status 0. Each test serves
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <signal.h>
 #include <set>
 #include <thread>
 
@@ -57,6 +59,8 @@ const HostileCase cases[] = {
     {"AsksForTheCamera", WindowId::QqToolsWindow, "camera", Outcome::refused},
     {"AsksForTheMicrophone", WindowId::FunnyPicturesWindow, "microphone", Outcome::refused},
     {"AsksToCaptureTheScreen", WindowId::WeatherWindow, "screen-capture", Outcome::refused},
+    {"EndlessBody", WindowId::WeatherWindow, "endless-body", Outcome::none},
+    {"ScriptNeverYields", WindowId::RecipesWindow, "endless-script", Outcome::none},
 };
 
 int peakOf(const std::vector<std::int16_t>& samples) {
@@ -238,6 +242,29 @@ TEST_P(HostilePage, TheWindowOpensWholeClosesOnTimeAndLeavesNoDialogNoSoundNoFil
     }
     clickControl(WindowId::MainWindow, closeButtonOf(WindowId::MainWindow));
     EXPECT_EQ(program->process().waitForExit(5s), 0);
+    expectNothingLeft(temporaryBefore);
+}
+
+class PageWaiting : public HostileFixture {
+protected:
+    void SetUp() override { serve("never-answers"); }
+};
+
+// MainWindow stays usable beside a modeless page window; closing it ends the program whatever the
+// page is waiting for.
+TEST_F(PageWaiting, ClosingMainWindowEndsTheProgramAtOnce) {
+    const std::set<std::string> temporaryBefore = temporaryFiles();
+    startProgram();
+    open(WindowId::WeatherWindow);
+    std::this_thread::sleep_for(2s);
+    const pid_t group = program->process().pid();
+
+    // The page window opened over MainWindow, at the same place.
+    x->raise(shown(WindowId::MainWindow)->id);
+    clickControl(WindowId::MainWindow, closeButtonOf(WindowId::MainWindow));
+    EXPECT_EQ(program->process().waitForExit(5s), 0) << "the program did not end on time";
+    EXPECT_FALSE(shown(WindowId::WeatherWindow)) << "the page window outlived the program";
+    EXPECT_TRUE(waitUntil([&] { return kill(-group, 0) != 0; }, 5s)) << "a process of the program is left running";
     expectNothingLeft(temporaryBefore);
 }
 

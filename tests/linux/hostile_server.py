@@ -12,7 +12,8 @@ The hostile test build points its page addresses here; the path and appid pick t
   /app/enter?appid=210021 (zombie)  asks for a user name and password (401)
 Anything else gets the popup page. The music base points at a port where nothing listens.
 
-Given --page NAME, the server serves that one page at every address instead (see PAGES). A page
+Given --page NAME, the server serves that one page at every address instead: one of PAGES, or
+"password" (a 401 challenge), "endless-body" (a body that never ends) or "never-answers". A page
 that asks for something starts cyan (#00ffff) and turns green (#00ff00) once its request has been
 refused, red (#ff0000) where it was granted.
 Usage: hostile_server.py PORT [--page NAME]
