@@ -20,7 +20,10 @@ class Launcher {
 public:
     // pulseServer: where the program finds its sound server; empty for none at all. extra: more
     // variables for the program's environment, or others in place of its own (PATH).
-    explicit Launcher(XSession& x, const std::string& pulseServer = {}, const Environment& extra = {});
+    // user: runs the program as that user (through runuser, the test being root), its home and
+    // runtime directory theirs; empty for the test's own user.
+    explicit Launcher(XSession& x, const std::string& pulseServer = {}, const Environment& extra = {},
+                      const std::string& user = {});
     ~Launcher();
 
     ChildProcess& process() { return process_; }
@@ -33,6 +36,8 @@ public:
     bool waitForStart();
 
 private:
+    void handOver(const std::string& user);
+
     XSession& x_;
     TemporaryDirectory directory_;
     std::string home_;
