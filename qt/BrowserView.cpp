@@ -31,7 +31,7 @@ void BrowserView::paintEvent(QPaintEvent*) {
 }
 
 void BrowserView::startPage() {
-    if (ended_) return;
+    if (ended_ || !engine_.sandboxUsable()) return;
     // Made after its window has shown, the view stays hidden until it has its page.
     view_ = new QWebEngineView(this);
     view_->setContextMenuPolicy(Qt::NoContextMenu);

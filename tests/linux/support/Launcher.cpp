@@ -33,7 +33,8 @@ bool ensurePageServer() {
     return waitUntil(pageServerListens, 10s, 20ms);
 }
 
-Launcher::Launcher(XSession& x, const std::string& pulseServer, const Environment& extra, const std::string& user)
+Launcher::Launcher(XSession& x, const std::string& pulseServer, const Environment& extra, const std::string& user,
+                   const std::string& runner)
     : x_(x) {
     ensurePageServer();
     home_ = directory_.path() + "/home";
@@ -64,6 +65,7 @@ Launcher::Launcher(XSession& x, const std::string& pulseServer, const Environmen
         // runuser sets the home to the user's own; env puts the test's back.
         command.insert(command.begin(), {"/usr/sbin/runuser", "-u", user, "--", "/usr/bin/env", "HOME=" + home_});
     }
+    if (!runner.empty()) command.insert(command.begin(), runner);
     process_ = ChildProcess(command, environment, directory_.path() + "/stdout", directory_.path() + "/stderr");
 }
 

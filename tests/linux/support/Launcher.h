@@ -21,9 +21,10 @@ public:
     // pulseServer: where the program finds its sound server; empty for none at all. extra: more
     // variables for the program's environment, or others in place of its own (PATH).
     // user: runs the program as that user (through runuser, the test being root), its home and
-    // runtime directory theirs; empty for the test's own user.
+    // runtime directory theirs; empty for the test's own user. runner: a program that runs it, the
+    // program's command line following.
     explicit Launcher(XSession& x, const std::string& pulseServer = {}, const Environment& extra = {},
-                      const std::string& user = {});
+                      const std::string& user = {}, const std::string& runner = {});
     ~Launcher();
 
     ChildProcess& process() { return process_; }

@@ -33,7 +33,7 @@ class ProgramFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void startProgram(const std::string& pulseServer = {}, const Environment& extra = {},
-                      const std::string& user = {});
+                      const std::string& user = {}, const std::string& runner = {});
 
     // The window's top-level on the screen, when it is there.
     std::optional<TopLevel> shown(WindowId window);
