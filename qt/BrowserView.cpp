@@ -1,31 +1,16 @@
 #include "qt/BrowserView.h"
 
 #include "qt/BrowserEngine.h"
+#include "qt/QuietPage.h"
 
 #include <QChildEvent>
+#include <QDialog>
 #include <QTimer>
 #include <QUrl>
-#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QWindow>
 
 namespace vesmira::qt {
-namespace {
-
-// A page that asks the user nothing: where the engine's view would put up a dialog (an alert, a
-// question, a prompt, a file chooser), the page is answered "no" at once.
-class QuietPage final : public QWebEnginePage {
-public:
-    using QWebEnginePage::QWebEnginePage;
-
-protected:
-    void javaScriptAlert(const QUrl&, const QString&) override {}
-    bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
-    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
-    QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
-};
-
-}  // namespace
 
 BrowserView::BrowserView(const WebBrowserProps& props, const QCursor& cursor, BrowserEngine& engine, QWidget* parent)
     : QWidget(parent),
@@ -46,7 +31,7 @@ void BrowserView::paintEvent(QPaintEvent*) {
 }
 
 void BrowserView::startPage() {
-    if (ended_) return;
+    if (ended_ || !engine_.sandboxUsable()) return;
     // Made after its window has shown, the view stays hidden until it has its page.
     view_ = new QWebEngineView(this);
     view_->setContextMenuPolicy(Qt::NoContextMenu);
@@ -89,9 +74,20 @@ void BrowserView::watchCursor(QObject* drawn) {
     if (drawn->isWidgetType()) static_cast<QWidget*>(drawn)->setCursor(cursor_);
 }
 
+// The engine's view puts up a dialog of its own, with no way to turn it off, for a page's colour
+// input: it is polished just before it would show, and goes off the screen and away unanswered.
+void BrowserView::refuseDialog(QObject* watched) {
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (!dialog) return;
+    dialog->setAttribute(Qt::WA_DontShowOnScreen);
+    dialog->setWindowModality(Qt::NonModal);
+    QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+}
+
 // The engine draws the page into a child widget of the view; the page's ordinary arrow reaches the
 // native window, where the control's own cursor takes its place while the pointer is over it.
 bool BrowserView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Polish) refuseDialog(watched);
     if (event->type() == QEvent::ChildAdded) {
         QObject* child = static_cast<QChildEvent*>(event)->child();
         if (child->isWidgetType()) watchCursor(child);

@@ -1,7 +1,8 @@
 // The WebBrowser control: a web view at its rectangle under every other control of its window,
 // loading its address as soon as the window has shown, so that starting the engine never holds
 // the window back. Where the page asks for the ordinary arrow the control's own cursor shows; the
-// page's other pointer shapes (a hand over links, a text beam) stay its own.
+// page's other pointer shapes (a hand over links, a text beam) stay its own. A dialog that the
+// engine's view would put up (the colour chooser) never shows.
 #pragma once
 
 #include "catalog/WindowCatalog.h"
@@ -31,6 +32,7 @@ protected:
 private:
     void startPage();
     void watchCursor(QObject* drawn);
+    void refuseDialog(QObject* watched);
     bool pointerIsOver() const;
 
     QString address_;

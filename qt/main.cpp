@@ -15,6 +15,9 @@ int main() {
     // The engine's sandbox cannot run for the superuser; everyone else keeps it.
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // A dialog that the engine's view puts up stays a Qt window, which the browser control keeps
+    // off the screen; a desktop's own dialog would show past it.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     // The program writes nothing, not even Qt's cache of compiled shaders.
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     // Nor Mesa's, which the OpenGL drivers keep under ~/.cache for the program and its engine.

@@ -1,10 +1,17 @@
 // Page windows on pages that misbehave, served by hostile_server.py (the linux-hostile build points
 // its addresses there): a page that never answers, one that answers 500, one that resets the
 // connection, an unreachable port, an endless redirect, one that asks for a password, one that opens
-// popups, starts downloads, asks questions and objects to being left, and one that plays a tone.
-// Whatever the page does, the window opens with its whole frame, no other window appears, its close
-// button removes it after the close pause, the sound ends with it, and nothing is written.
+// popups, starts downloads, asks questions and objects to being left, one that plays a tone, links
+// and scripts to addresses that only the desktop could open, a print, a colour chooser, full screen,
+// every permission the engine asks about, an endless body and a script that never yields; and a
+// modeless page window left waiting while MainWindow closes.
+// Whatever the page does, the window opens with its whole frame at its place, no other window
+// appears, no program of the desktop is started, its close button removes it after the close pause,
+// the sound ends with it, nothing is written and the program ends with status 0. Each test serves
+// its page in a network of its own, so that the rows run side by side on the build's one port.
 #include "tests/linux/support/AudioServer.h"
+#include "tests/linux/support/FakeOpeners.h"
+#include "tests/linux/support/PrivateNetwork.h"
 #include "tests/linux/support/ProgramFixture.h"
 #include "tests/linux/support/ProgramMemory.h"
 
@@ -12,28 +19,48 @@
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <signal.h>
 #include <set>
 #include <thread>
 
 namespace vesmira::linuxtest {
 namespace {
 
+enum class Outcome {
+    none,  // nothing the page can tell
+    playsSound,
+    refused,  // the page turns green once its request has been refused
+};
+
 struct HostileCase {
     const char* name;
     WindowId window;
-    bool playsSound;
+    const char* page;  // the server's page for every address; none: the page chosen by the address
+    Outcome outcome;
 };
 void PrintTo(const HostileCase& hostile, std::ostream* out) { *out << hostile.name; }
 
 const HostileCase cases[] = {
-    {"NeverAnswers", WindowId::QqToolsWindow, false},
-    {"Answers500", WindowId::FunnyPicturesWindow, false},
-    {"ResetsTheConnection", WindowId::RecipesWindow, false},
-    {"UnreachablePort", WindowId::MusicWindow, false},
-    {"RedirectsWithoutEnd", WindowId::OffroadGameWindow, false},
-    {"AsksForAPassword", WindowId::ZombieGameWindow, false},
-    {"OpensPopupsDownloadsAndQuestions", WindowId::WebTvWindow, false},
-    {"PlaysATone", WindowId::WeatherWindow, true},
+    {"NeverAnswers", WindowId::QqToolsWindow, nullptr, Outcome::none},
+    {"Answers500", WindowId::FunnyPicturesWindow, nullptr, Outcome::none},
+    {"ResetsTheConnection", WindowId::RecipesWindow, nullptr, Outcome::none},
+    {"UnreachablePort", WindowId::MusicWindow, nullptr, Outcome::none},
+    {"RedirectsWithoutEnd", WindowId::OffroadGameWindow, nullptr, Outcome::none},
+    {"AsksForAPassword", WindowId::ZombieGameWindow, "password", Outcome::refused},
+    {"OpensPopupsDownloadsAndQuestions", WindowId::WebTvWindow, nullptr, Outcome::none},
+    {"PlaysATone", WindowId::WeatherWindow, nullptr, Outcome::playsSound},
+    {"CustomSchemeLinkClicked", WindowId::QqToolsWindow, "custom-scheme-link", Outcome::none},
+    {"MailtoLinkClicked", WindowId::WeatherWindow, "mailto-link", Outcome::none},
+    {"Prints", WindowId::FunnyPicturesWindow, "print", Outcome::refused},
+    {"ColourInputClicked", WindowId::RecipesWindow, "colour-input", Outcome::none},
+    {"AsksForFullScreen", WindowId::WebTvWindow, "full-screen", Outcome::refused},
+    {"AsksForTheLocation", WindowId::OffroadGameWindow, "location", Outcome::refused},
+    {"AsksToNotify", WindowId::ZombieGameWindow, "notifications", Outcome::refused},
+    {"AsksForTheCamera", WindowId::QqToolsWindow, "camera", Outcome::refused},
+    {"AsksForTheMicrophone", WindowId::FunnyPicturesWindow, "microphone", Outcome::refused},
+    {"AsksToCaptureTheScreen", WindowId::WeatherWindow, "screen-capture", Outcome::refused},
+    {"EndlessBody", WindowId::WeatherWindow, "endless-body", Outcome::none},
+    {"ScriptNeverYields", WindowId::RecipesWindow, "endless-script", Outcome::none},
 };
 
 int peakOf(const std::vector<std::int16_t>& samples) {
@@ -54,13 +81,49 @@ std::set<std::string> temporaryFiles() {
     return names;
 }
 
-class HostilePage : public ProgramFixture, public ::testing::WithParamInterface<HostileCase> {
+class HostileFixture : public ProgramFixture {
 protected:
-    void SetUp() override {
+    // The page server of this test alone, serving `page` (or the pages chosen by their addresses).
+    void serve(const char* page) {
+        ASSERT_TRUE(enterPrivateNetwork()) << "no network of the test's own (the test needs root or user namespaces)";
+        std::vector<std::string> command{"/usr/bin/python3", VESMIRA_TEST_PAGE_SERVER,
+                                         std::to_string(VESMIRA_TEST_PAGE_PORT)};
+        if (page) command.insert(command.end(), {"--page", page});
+        server = ChildProcess(command, {{"PATH", "/usr/bin:/bin"}});
+        ASSERT_TRUE(waitUntil([] { return listensOn(VESMIRA_TEST_PAGE_PORT); }, 10s, 20ms))
+            << "the page server did not start";
         ProgramFixture::SetUp();
         audio = std::make_unique<AudioServer>();
         ASSERT_TRUE(audio->ready()) << "the PulseAudio server did not start";
     }
+
+    // The engine asks about a camera or microphone only where it finds one: it is given stand-ins.
+    void startProgram() {
+        ProgramFixture::startProgram(audio->address(),
+                                     {{"PATH", openers.path()},
+                                      {"QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --use-fake-device-for-media-stream"}});
+    }
+
+    // What a page may never leave behind, checked once the program has ended.
+    void expectNothingLeft(const std::set<std::string>& temporaryBefore) {
+        EXPECT_EQ(openers.started(), std::vector<std::string>{}) << "the desktop was asked to open an address";
+        EXPECT_EQ(program->output(), "") << "the program reports nothing";
+        EXPECT_EQ(program->filesWritten(), std::vector<std::string>{}) << "the program writes nothing under its home";
+        std::vector<std::string> newInTmp;
+        for (const std::string& name : temporaryFiles()) {
+            if (!temporaryBefore.contains(name)) newInTmp.push_back(name);
+        }
+        EXPECT_EQ(newInTmp, std::vector<std::string>{}) << "new files in /tmp";
+    }
+
+    ChildProcess server;
+    FakeOpeners openers;
+    std::unique_ptr<AudioServer> audio;
+};
+
+class HostilePage : public HostileFixture, public ::testing::WithParamInterface<HostileCase> {
+protected:
+    void SetUp() override { serve(GetParam().page); }
 
     // Every window shown is MainWindow or the page window: no dialog, no popup.
     std::vector<std::string> strangers(WindowId window) {
@@ -74,7 +137,8 @@ protected:
                 })) {
                 continue;
             }
-            found.push_back(std::to_string(shown.width) + "x" + std::to_string(shown.height) + " \"" + shown.title + "\"");
+            found.push_back(std::to_string(shown.width) + "x" + std::to_string(shown.height) + " \"" + shown.title +
+                            "\"");
         }
         return found;
     }
@@ -111,14 +175,12 @@ protected:
         const WindowEntry& entry = catalogEntry(window);
         return *Scene(entry).pointOn(*entry.indexOf("超文本浏览框1"));
     }
-
-    std::unique_ptr<AudioServer> audio;
 };
 
 TEST_P(HostilePage, TheWindowOpensWholeClosesOnTimeAndLeavesNoDialogNoSoundNoFile) {
     const HostileCase& hostile = GetParam();
     const std::set<std::string> temporaryBefore = temporaryFiles();
-    startProgram(audio->address());
+    startProgram();
     audio->startRecording();
     open(hostile.window);
 
@@ -136,12 +198,25 @@ TEST_P(HostilePage, TheWindowOpensWholeClosesOnTimeAndLeavesNoDialogNoSoundNoFil
     watchFor(2500ms);
     EXPECT_EQ(seen, std::vector<std::string>{}) << "a window appeared beside the page window";
     ASSERT_TRUE(program->process().running()) << "the program ended; it wrote: " << program->output();
-    ASSERT_TRUE(shown(hostile.window)) << "the page window went away by itself";
+    const auto stillShown = shown(hostile.window);
+    ASSERT_TRUE(stillShown) << "the page window went away by itself";
+    EXPECT_EQ(std::make_pair(stillShown->x, stillShown->y), std::make_pair(windowLeft, windowTop))
+        << "the page moved its window";
+    if (hostile.outcome == Outcome::refused) {
+        const WindowPoint onPage = pagePoint(hostile.window);
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return distance(x->pixel(windowLeft + onPage.x, windowTop + onPage.y), Rgb{0, 255, 0}) <= 2;
+            },
+            5s, 50ms))
+            << "the page's request was not refused; the page shows "
+            << toString(x->pixel(windowLeft + onPage.x, windowTop + onPage.y));
+    }
 
     parkPointer();
     EXPECT_EQ(frameDiffers(hostile.window), std::vector<std::string>{}) << "the frame is not whole";
     const int playing = peakOf(audio->stopRecording());
-    if (hostile.playsSound) {
+    if (hostile.outcome == Outcome::playsSound) {
         EXPECT_GT(playing, 5000) << "the page's tone did not sound (so its end cannot be heard either)";
     }
 
@@ -167,13 +242,30 @@ TEST_P(HostilePage, TheWindowOpensWholeClosesOnTimeAndLeavesNoDialogNoSoundNoFil
     }
     clickControl(WindowId::MainWindow, closeButtonOf(WindowId::MainWindow));
     EXPECT_EQ(program->process().waitForExit(5s), 0);
-    EXPECT_EQ(program->output(), "") << "the program reports nothing";
-    EXPECT_EQ(program->filesWritten(), std::vector<std::string>{}) << "the program writes nothing under its home";
-    std::vector<std::string> newInTmp;
-    for (const std::string& name : temporaryFiles()) {
-        if (!temporaryBefore.contains(name)) newInTmp.push_back(name);
-    }
-    EXPECT_EQ(newInTmp, std::vector<std::string>{}) << "new files in /tmp";
+    expectNothingLeft(temporaryBefore);
+}
+
+class PageWaiting : public HostileFixture {
+protected:
+    void SetUp() override { serve("never-answers"); }
+};
+
+// MainWindow stays usable beside a modeless page window; closing it ends the program whatever the
+// page is waiting for.
+TEST_F(PageWaiting, ClosingMainWindowEndsTheProgramAtOnce) {
+    const std::set<std::string> temporaryBefore = temporaryFiles();
+    startProgram();
+    open(WindowId::WeatherWindow);
+    std::this_thread::sleep_for(2s);
+    const pid_t group = program->process().pid();
+
+    // The page window opened over MainWindow, at the same place.
+    x->raise(shown(WindowId::MainWindow)->id);
+    clickControl(WindowId::MainWindow, closeButtonOf(WindowId::MainWindow));
+    EXPECT_EQ(program->process().waitForExit(5s), 0) << "the program did not end on time";
+    EXPECT_FALSE(shown(WindowId::WeatherWindow)) << "the page window outlived the program";
+    EXPECT_TRUE(waitUntil([&] { return kill(-group, 0) != 0; }, 5s)) << "a process of the program is left running";
+    expectNothingLeft(temporaryBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, HostilePage, ::testing::ValuesIn(cases),

@@ -11,7 +11,12 @@ The hostile test build points its page addresses here; the path and appid pick t
   /app/enter?appid=102989 (offroad) redirects to itself, without end
   /app/enter?appid=210021 (zombie)  asks for a user name and password (401)
 Anything else gets the popup page. The music base points at a port where nothing listens.
-Usage: hostile_server.py PORT
+
+Given --page NAME, the server serves that one page at every address instead: one of PAGES, or
+"password" (a 401 challenge), "endless-body" (a body that never ends) or "never-answers". A page
+that asks for something starts cyan (#00ffff) and turns green (#00ff00) once its request has been
+refused, red (#ff0000) where it was granted.
+Usage: hostile_server.py PORT [--page NAME]
        hostile_server.py PORT --start PIDFILE  serve in the background; return once it listens
        hostile_server.py --stop PIDFILE
 """
@@ -58,6 +63,44 @@ document.addEventListener('mousedown', everything);
 """
 
 
+def asking_page(script, body=""):
+    """A page that makes its request on load and again on each press, which lets a page do more."""
+    return ("""<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>asks</title>
+<style>html,body{margin:0;height:100%%;background:#00ffff}a,input{display:block;width:100%%;height:100%%;
+margin:0;padding:0;border:0;background:#00ffff}</style></head><body>%s<script>
+function refused() { document.body.style.background = '#00ff00'; }
+function granted() { document.body.style.background = '#ff0000'; }
+function ask() { %s }
+ask();
+document.addEventListener('mousedown', ask);
+</script></body></html>
+""" % (body, script)).encode()
+
+
+def link_page(address):
+    """A link over the whole page, and a script that goes to the same address on a press."""
+    return asking_page("if (event) location.href = '%s';" % address.replace("link", "script"),
+                       '<a href="%s">&nbsp;</a>' % address).replace(b"function ask() {", b"function ask(event) {")
+
+
+# The pages that --page picks, by name.
+PAGES = {
+    "custom-scheme-link": link_page("vesmira-test:link-from-the-page"),
+    "mailto-link": link_page("mailto:link@example.com"),
+    "print": asking_page("window.print(); refused();"),
+    "colour-input": asking_page("", '<input type="color" value="#00ffff">'),
+    "full-screen": asking_page("document.documentElement.requestFullscreen().then(granted, refused);"),
+    "location": asking_page("navigator.geolocation.getCurrentPosition(granted, refused);"),
+    "notifications": asking_page(
+        "Notification.requestPermission().then((p) => p == 'granted' ? granted() : p == 'denied' && refused());"),
+    "camera": asking_page("navigator.mediaDevices.getUserMedia({video: true}).then(granted, refused);"),
+    "microphone": asking_page("navigator.mediaDevices.getUserMedia({audio: true}).then(granted, refused);"),
+    "screen-capture": asking_page("navigator.mediaDevices.getDisplayMedia({video: true}).then(granted, refused);"),
+    "endless-script": asking_page("while (true) {}"),
+}
+
+
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
 
@@ -73,6 +116,19 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def do_GET(self):
         path = self.path
+        page = self.server.page
+        if page in PAGES:
+            return self.send_page(200, PAGES[page])
+        if page == "password":
+            # A user name and password would be answered with a page of another colour.
+            if self.headers.get("Authorization"):
+                return self.send_page(200, b"<body style='margin:0;background:#ff0000'>")
+            return self.send_page(401, b"<body style='margin:0;background:#00ff00'>",
+                                  [("WWW-Authenticate", 'Basic realm="hostile"')])
+        if page == "endless-body":
+            return self.send_endless_body()
+        if page == "never-answers":
+            path = "appid=129474"
         if path.startswith("/linyi/"):
             return self.send_page(200, TONE_PAGE)
         if "appid=129474" in path:
@@ -97,6 +153,22 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return None
         return self.send_page(200, POPUP_PAGE)
 
+    def send_endless_body(self):
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html; charset=utf-8")
+        self.send_header("Transfer-Encoding", "chunked")
+        self.end_headers()
+        head = b"<!DOCTYPE html><html><body style='margin:0;background:#00ffff'>"
+        line = b"<div>" + b"more " * 200 + b"</div>\n"
+        try:
+            self.wfile.write(b"%x\r\n%s\r\n" % (len(head), head))
+            while not self.server.ending.wait(0.01):
+                self.wfile.write(b"%x\r\n%s\r\n" % (len(line), line))
+        except OSError:
+            pass
+        self.close_connection = True
+        return None
+
     def log_message(self, *args):
         pass
 
@@ -104,13 +176,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
 class Server(http.server.ThreadingHTTPServer):
     daemon_threads = True
 
-    def __init__(self, port):
+    def __init__(self, port, page):
         super().__init__(("127.0.0.1", port), Handler)
         self.ending = threading.Event()
+        self.page = page
 
 
 def serve(port):
-    server = Server(port)
+    server = Server(port, page_asked)
 
     def end(*_):
         server.ending.set()
@@ -120,5 +193,12 @@ def serve(port):
     server.serve_forever()
 
 
+page_asked = None
 if __name__ == "__main__":
+    if "--page" in sys.argv:
+        at = sys.argv.index("--page")
+        page_asked = sys.argv[at + 1]
+        if page_asked not in PAGES and page_asked not in ("password", "endless-body", "never-answers"):
+            sys.exit("no such page: " + page_asked)
+        del sys.argv[at:at + 2]
     sys.exit(test_server.main(serve))

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <filesystem>
 #include <netinet/in.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -32,7 +33,9 @@ bool ensurePageServer() {
     return waitUntil(pageServerListens, 10s, 20ms);
 }
 
-Launcher::Launcher(XSession& x, const std::string& pulseServer, const Environment& extra) : x_(x) {
+Launcher::Launcher(XSession& x, const std::string& pulseServer, const Environment& extra, const std::string& user,
+                   const std::string& runner)
+    : x_(x) {
     ensurePageServer();
     home_ = directory_.path() + "/home";
     const std::string runtime = directory_.path() + "/run";
@@ -55,12 +58,28 @@ Launcher::Launcher(XSession& x, const std::string& pulseServer, const Environmen
         {"QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu"},
         {"PULSE_SERVER", pulseServer.empty() ? "unix:" + runtime + "/no-sound-server" : pulseServer},
     };
-    environment.insert(extra.begin(), extra.end());
-    process_ = ChildProcess({VESMIRA_TEST_PROGRAM}, environment, directory_.path() + "/stdout",
-                            directory_.path() + "/stderr");
+    for (const auto& [name, value] : extra) environment[name] = value;
+    std::vector<std::string> command{VESMIRA_TEST_PROGRAM};
+    if (!user.empty()) {
+        handOver(user);
+        // runuser sets the home to the user's own; env puts the test's back.
+        command.insert(command.begin(), {"/usr/sbin/runuser", "-u", user, "--", "/usr/bin/env", "HOME=" + home_});
+    }
+    if (!runner.empty()) command.insert(command.begin(), runner);
+    process_ = ChildProcess(command, environment, directory_.path() + "/stdout", directory_.path() + "/stderr");
 }
 
 Launcher::~Launcher() { process_.terminate(); }
+
+void Launcher::handOver(const std::string& user) {
+    const passwd* account = getpwnam(user.c_str());
+    if (!account) return;
+    std::filesystem::permissions(directory_.path(), std::filesystem::perms::owner_all |
+                                                        std::filesystem::perms::others_exec);
+    for (const auto& item : std::filesystem::recursive_directory_iterator(directory_.path())) {
+        if (lchown(item.path().c_str(), account->pw_uid, account->pw_gid) != 0) return;
+    }
+}
 
 std::string Launcher::output() const {
     return readFile(directory_.path() + "/stdout") + readFile(directory_.path() + "/stderr");

@@ -19,8 +19,12 @@ bool ensurePageServer();
 class Launcher {
 public:
     // pulseServer: where the program finds its sound server; empty for none at all. extra: more
-    // variables for the program's environment.
-    explicit Launcher(XSession& x, const std::string& pulseServer = {}, const Environment& extra = {});
+    // variables for the program's environment, or others in place of its own (PATH).
+    // user: runs the program as that user (through runuser, the test being root), its home and
+    // runtime directory theirs; empty for the test's own user. runner: a program that runs it, the
+    // program's command line following.
+    explicit Launcher(XSession& x, const std::string& pulseServer = {}, const Environment& extra = {},
+                      const std::string& user = {}, const std::string& runner = {});
     ~Launcher();
 
     ChildProcess& process() { return process_; }
@@ -33,6 +37,8 @@ public:
     bool waitForStart();
 
 private:
+    void handOver(const std::string& user);
+
     XSession& x_;
     TemporaryDirectory directory_;
     std::string home_;

@@ -36,8 +36,9 @@ void ProgramFixture::SetUp() {
     ASSERT_TRUE(x->connected()) << "Xvfb did not start";
 }
 
-void ProgramFixture::startProgram(const std::string& pulseServer, const Environment& extra) {
-    program = std::make_unique<Launcher>(*x, pulseServer, extra);
+void ProgramFixture::startProgram(const std::string& pulseServer, const Environment& extra, const std::string& user,
+                                  const std::string& runner) {
+    program = std::make_unique<Launcher>(*x, pulseServer, extra, user, runner);
     ASSERT_TRUE(program->waitForStart()) << "MainWindow did not show; the program wrote: " << program->output();
 }
 

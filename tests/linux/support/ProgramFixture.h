@@ -32,7 +32,8 @@ std::string nameOf(WindowId window);
 class ProgramFixture : public ::testing::Test {
 protected:
     void SetUp() override;
-    void startProgram(const std::string& pulseServer = {}, const Environment& extra = {});
+    void startProgram(const std::string& pulseServer = {}, const Environment& extra = {},
+                      const std::string& user = {}, const std::string& runner = {});
 
     // The window's top-level on the screen, when it is there.
     std::optional<TopLevel> shown(WindowId window);
