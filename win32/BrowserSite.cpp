@@ -35,8 +35,9 @@ bool BrowserSite::start(IOleObject* browser, const std::wstring& address) {
     return true;
 }
 
+// The events are heard until the document has been closed: its unload handler may still ask for
+// a window.
 void BrowserSite::stop() {
-    events_.disconnect();
     if (browser_) {
         browser_->Stop();
         browser_->Release();
@@ -49,6 +50,7 @@ void BrowserSite::stop() {
             inPlace->Release();
         }
         object_->Close(OLECLOSE_NOSAVE);
+        events_.disconnect();
         object_->SetClientSite(nullptr);
         object_->Release();
         object_ = nullptr;

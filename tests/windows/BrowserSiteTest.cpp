@@ -32,6 +32,7 @@ TEST(BrowserSite, KeepsWhatAPageAsksInsideItsRegion) {
              "ok events: WindowClosing (IsChildWindow, Cancel)",
              "ok events: BeforeNavigate2 passes",
              "ok events: a flag not where the event has Cancel, or not a VARIANT_BOOL*, is not written",
+             "ok events: still heard while the document closes (its unload handler may ask)",
              "ok events: the sink is unadvised when the page ends",
              "ok 50 pages: each advised once and unadvised once",
              "ok 50 pages: no one holds a sink after its page",

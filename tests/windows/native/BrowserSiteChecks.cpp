@@ -154,6 +154,7 @@ void eventsThatLeaveTheRegionAreCancelled(BrowserSite* site) {
     check(fire(sink, DISPID_NEWWINDOW2, 2, {0, 1}, VT_I4) == 0 && fire(sink, DISPID_NEWWINDOW3, 5, {4}) == 0,
           "events: a flag not where the event has Cancel, or not a VARIANT_BOOL*, is not written");
     site->stop();
+    check(browser.sinkAtClose, "events: still heard while the document closes (its unload handler may ask)");
     check(browser.advises == 1 && browser.unadvises == 1 && !browser.sink(),
           "events: the sink is unadvised when the page ends");
 }

@@ -18,6 +18,7 @@ public:
     int advises = 0;
     int unadvises = 0;
     int activations = 0;
+    bool sinkAtClose = false;   // whether a sink was advised when Close came
     bool hasEventPoint = true;  // false: FindConnectionPoint fails
     bool acceptsAdvise = true;  // false: Advise fails
 
@@ -37,7 +38,10 @@ public:
     STDMETHODIMP SetClientSite(IOleClientSite* site) override;
     STDMETHODIMP GetClientSite(IOleClientSite** site) override;
     STDMETHODIMP SetHostNames(LPCOLESTR, LPCOLESTR) override { return S_OK; }
-    STDMETHODIMP Close(DWORD) override { return S_OK; }
+    STDMETHODIMP Close(DWORD) override {
+        sinkAtClose = sink_ != nullptr;
+        return S_OK;
+    }
     STDMETHODIMP SetMoniker(DWORD, IMoniker*) override { return E_NOTIMPL; }
     STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
     STDMETHODIMP InitFromData(IDataObject*, BOOL, DWORD) override { return E_NOTIMPL; }
