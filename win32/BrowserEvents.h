@@ -20,7 +20,6 @@ public:
     void connect(IUnknown* browser);
     // Unadvises; the connection point then holds the last reference to the sink.
     void disconnect();
-    bool connected() const { return point_ != nullptr; }
 
 private:
     IConnectionPoint* point_ = nullptr;
