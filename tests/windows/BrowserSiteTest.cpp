@@ -40,6 +40,7 @@ TEST(BrowserSite, KeepsWhatAPageAsksInsideItsRegion) {
              "ok 50 pages: the browser's references back to where they started",
              "ok quiet failure: no events point: the browser is activated all the same",
              "ok quiet failure: Advise refused: the browser is activated all the same",
+             "ok system control: 50 pages, each started, and the site let go of after it",
              "ok feature switch on for the process: pop-up management",
              "ok feature switch on for the process: file downloads restricted",
              "ok feature switch on for the process: local machine lockdown",

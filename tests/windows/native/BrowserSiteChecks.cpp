@@ -187,6 +187,30 @@ void pagesComeAndGoWithoutLeaks(HWND host) {
               (browser.clientSite() ? ", a client site still set" : ""));
 }
 
+// The system's own control (Wine's here: it starts, only its HTML engine is missing), made afresh
+// for each of 50 pages as a page window makes it: after each page it holds nothing of the site.
+void systemControlComesAndGoes(HWND host) {
+    std::string faults;
+    for (int page = 0; page < 50; ++page) {
+        IOleObject* browser = nullptr;
+        const HRESULT made = CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject,
+                                              reinterpret_cast<void**>(&browser));
+        if (FAILED(made)) return check(false, "system control", "CoCreateInstance gave " + std::to_string(made));
+        auto* site = new BrowserSite(host);
+        const bool started = site->start(browser, L"about:blank");
+        site->stop();
+        site->AddRef();
+        const ULONG siteLeft = site->Release();
+        site->Release();
+        browser->Release();
+        if (!started || siteLeft != 1) {
+            faults += " page " + std::to_string(page) + ": started " + std::to_string(started) + ", site references " +
+                      std::to_string(siteLeft) + ";";
+        }
+    }
+    check(faults.empty(), "system control: 50 pages, each started, and the site let go of after it", faults);
+}
+
 // A browser without the events point, or one refusing the sink, still starts and ends.
 void eventFailuresAreQuiet(HWND host) {
     struct Case {
@@ -236,6 +260,7 @@ int wmain() {
     site->Release();
     pagesComeAndGoWithoutLeaks(host);
     eventFailuresAreQuiet(host);
+    systemControlComesAndGoes(host);
     featureSwitchesAreOn();
     DestroyWindow(host);
     OleUninitialize();
