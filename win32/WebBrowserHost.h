@@ -1,7 +1,8 @@
 // The system's WebBrowser control, hosted in place in a child window at the browser's rectangle,
 // under every other control of its window. Silent (no script-error dialogs), no border of its
-// own; it navigates to its address as soon as it exists. Where the control cannot be made, there
-// is no browser and nothing is reported.
+// own; it navigates to its address as soon as it exists. What a page may ask of its container is
+// answered in BrowserSite.h. Where the control cannot be made, there is no browser and nothing is
+// reported.
 #pragma once
 
 #include "win32/WinApi.h"

@@ -32,8 +32,9 @@ int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
     std::abort();
 }
 
+// `output`, where given, takes the child's standard output.
 int spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, int keepFd = -1,
-          bool quiet = true) {
+          bool quiet = true, int output = -1) {
     const pid_t child = fork();
     if (child < 0) fail("fork failed");
     if (child == 0) {
@@ -44,6 +45,7 @@ int spawn(const std::vector<std::string>& arguments, const std::vector<std::stri
             dup2(null, STDOUT_FILENO);
             dup2(null, STDERR_FILENO);
         }
+        if (output >= 0) dup2(output, STDOUT_FILENO);
         for (int fd = 3; fd < 256; ++fd) {
             if (fd != keepFd) close(fd);
         }
@@ -162,6 +164,34 @@ void Session::start(const std::string& exe) {
     kill();
     minimized_.clear();
     program_ = spawn({wineLoader, exe}, environment());
+}
+
+Session::Finished Session::run(const std::string& exe, Clock::duration timeout) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) fail("pipe failed");
+    const int child = spawn({wineLoader, exe}, environment(), -1, true, pipeFds[1]);
+    close(pipeFds[1]);
+    fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
+    Finished finished;
+    const auto end = Clock::now() + timeout;
+    auto drain = [&] {
+        char chunk[4096];
+        ssize_t got = 0;
+        while ((got = read(pipeFds[0], chunk, sizeof chunk)) > 0)
+            finished.output.append(chunk, static_cast<std::size_t>(got));
+    };
+    while (!finished.status && Clock::now() < end) {
+        drain();
+        finished.status = reap(child, 50ms);
+    }
+    if (!finished.status) {
+        ::kill(-child, SIGKILL);
+        reap(child, 10s);
+    }
+    drain();
+    close(pipeFds[0]);
+    std::erase(finished.output, '\r');  // Windows line ends
+    return finished;
 }
 
 std::optional<int> Session::waitForExit(Clock::duration timeout) {

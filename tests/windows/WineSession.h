@@ -44,6 +44,14 @@ public:
     std::optional<int> waitForExit(Clock::duration timeout);
     void kill();
 
+    // Runs a console program to its end, beside the one under test: its exit status (nothing if it
+    // outlived `timeout` and was ended) and what it wrote on standard output, its lines ended by \n.
+    struct Finished {
+        std::optional<int> status;
+        std::string output;
+    };
+    Finished run(const std::string& exe, Clock::duration timeout);
+
     // The mapped top-level windows, from the bottom to the top of the stack.
     std::vector<ScreenWindow> windows();
     std::optional<ScreenWindow> waitForWindow(int width, int height, Clock::duration timeout);
