@@ -1,5 +1,7 @@
 #include "win32/BrowserEvents.h"
 
+#include "win32/ComObject.h"
+
 #include <exdisp.h>
 #include <exdispid.h>
 
@@ -27,23 +29,8 @@ HRESULT answer(DISPID event, DISPPARAMS* arguments) {
 }
 
 // The sink holds no state: the browser keeps it alive from Advise to Unadvise.
-class BrowserEventSink final : public IDispatch {
+class BrowserEventSink final : public ComObject<IDispatch, IID_IDispatch, DIID_DWebBrowserEvents2> {
 public:
-    STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
-        if (!out) return E_POINTER;
-        *out = nullptr;
-        if (iid != IID_IUnknown && iid != IID_IDispatch && iid != DIID_DWebBrowserEvents2) return E_NOINTERFACE;
-        *out = static_cast<IDispatch*>(this);
-        AddRef();
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++references_; }
-    STDMETHODIMP_(ULONG) Release() override {
-        const ULONG left = --references_;
-        if (left == 0) delete this;
-        return left;
-    }
-
     STDMETHODIMP GetTypeInfoCount(UINT* count) override {
         if (!count) return E_POINTER;
         *count = 0;
@@ -59,8 +46,7 @@ public:
     }
 
 private:
-    ~BrowserEventSink() = default;
-    ULONG references_ = 1;
+    ~BrowserEventSink() override = default;
 };
 
 }  // namespace

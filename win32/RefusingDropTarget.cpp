@@ -1,25 +1,12 @@
 #include "win32/RefusingDropTarget.h"
 
+#include "win32/ComObject.h"
+
 namespace vesmira::win32 {
 namespace {
 
-class RefusingDropTarget final : public IDropTarget {
+class RefusingDropTarget final : public ComObject<IDropTarget, IID_IDropTarget> {
 public:
-    STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
-        if (!out) return E_POINTER;
-        *out = nullptr;
-        if (iid != IID_IUnknown && iid != IID_IDropTarget) return E_NOINTERFACE;
-        *out = static_cast<IDropTarget*>(this);
-        AddRef();
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++references_; }
-    STDMETHODIMP_(ULONG) Release() override {
-        const ULONG left = --references_;
-        if (left == 0) delete this;
-        return left;
-    }
-
     // The drag source shows the "no drop" pointer over the page and drops nothing.
     STDMETHODIMP DragEnter(IDataObject*, DWORD, POINTL, DWORD* effect) override { return refuse(effect); }
     STDMETHODIMP DragOver(DWORD, POINTL, DWORD* effect) override { return refuse(effect); }
@@ -27,13 +14,12 @@ public:
     STDMETHODIMP Drop(IDataObject*, DWORD, POINTL, DWORD* effect) override { return refuse(effect); }
 
 private:
-    ~RefusingDropTarget() = default;
+    ~RefusingDropTarget() override = default;
     static HRESULT refuse(DWORD* effect) {
         if (!effect) return E_INVALIDARG;
         *effect = DROPEFFECT_NONE;
         return S_OK;
     }
-    ULONG references_ = 1;
 };
 
 }  // namespace

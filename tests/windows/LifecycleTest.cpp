@@ -154,12 +154,7 @@ TEST_F(WindowsProgram, SystemCloseRequestsAndDoubleClosesAreHarmless) {
 // over, and only then does the request close it. Taken inside the pause, the request would close
 // MusicWindow first, and the handler would open it afresh.
 TEST_F(WindowsProgram, ACloseRequestDuringAPauseWaitsForTheHandlerToEnd) {
-    const WindowEntry& music = entryOf(WindowId::MusicWindow);
-    clickControl(WindowId::MainWindow, "图形按钮2");
-    ASSERT_TRUE(waitOpen(WindowId::MusicWindow));
-    clickControl(WindowId::MusicWindow, "图形按钮1");
-    ASSERT_TRUE(stage->waitForMinimizeRequest(music.width, music.height, 5s, true));
-    ASSERT_TRUE(waitClosed(WindowId::MusicWindow, 5s));
+    ASSERT_NO_FATAL_FAILURE(openMusicWindowMinimized());
     const std::vector<unsigned long> minimized = stage->minimizedWindows();
     ASSERT_EQ(minimized.size(), 1u);
 
@@ -212,11 +207,7 @@ TEST_F(WindowsProgram, APressWhoseReleaseIsLostLeavesNoButtonHoldingThePointer) 
 // restored from its minimized state.
 TEST_F(WindowsProgram, LoadingAnOpenWindowAgainRestoresIt) {
     const WindowEntry& music = entryOf(WindowId::MusicWindow);
-    clickControl(WindowId::MainWindow, "图形按钮2");
-    ASSERT_TRUE(waitOpen(WindowId::MusicWindow));
-    clickControl(WindowId::MusicWindow, "图形按钮1");
-    ASSERT_TRUE(stage->waitForMinimizeRequest(music.width, music.height, 5s, true));
-    ASSERT_TRUE(waitClosed(WindowId::MusicWindow, 5s));
+    ASSERT_NO_FATAL_FAILURE(openMusicWindowMinimized());
 
     clickControl(WindowId::MainWindow, "图形按钮2");
     ASSERT_TRUE(waitOpen(WindowId::MusicWindow));
@@ -234,12 +225,7 @@ TEST_F(WindowsProgram, LoadingAnOpenWindowAgainRestoresIt) {
 // A window still open goes with the program: MusicWindow, minimized (the test grants the request
 // as a window manager would) so that MainWindow's close button is in view.
 TEST_F(WindowsProgram, ClosingMainWindowEndsTheProgramWithStatusZero) {
-    clickControl(WindowId::MainWindow, "图形按钮2");
-    ASSERT_TRUE(waitOpen(WindowId::MusicWindow));
-    clickControl(WindowId::MusicWindow, "图形按钮1");
-    const WindowEntry& music = entryOf(WindowId::MusicWindow);
-    ASSERT_TRUE(stage->waitForMinimizeRequest(music.width, music.height, 5s, true));
-    ASSERT_TRUE(waitClosed(WindowId::MusicWindow, 5s));
+    ASSERT_NO_FATAL_FAILURE(openMusicWindowMinimized());
     const auto closing = clickAndTime(WindowId::MainWindow, "图形按钮7", WindowId::MainWindow, false);
     EXPECT_GE(closing, 180ms);
     EXPECT_EQ(stage->waitForExit(10s), std::optional<int>(0));

@@ -62,6 +62,16 @@ protected:
         const Rect shown = shownOf(id, control);
         stage->moveTo(screenX(shown.left + shown.width / 2), screenY(shown.top + shown.height / 2));
     }
+    // MusicWindow, opened from MainWindow and minimized by its own button: the test grants the
+    // request as a window manager would, so that the window leaves the screen.
+    static void openMusicWindowMinimized() {
+        const WindowEntry& music = entryOf(WindowId::MusicWindow);
+        clickControl(WindowId::MainWindow, "图形按钮2");
+        ASSERT_TRUE(waitOpen(WindowId::MusicWindow));
+        clickControl(WindowId::MusicWindow, "图形按钮1");
+        ASSERT_TRUE(stage->waitForMinimizeRequest(music.width, music.height, 5s, true));
+        ASSERT_TRUE(waitClosed(WindowId::MusicWindow, 5s));
+    }
     // Clicks and measures the time until the window has appeared (or gone).
     static Clock::duration clickAndTime(WindowId window, std::string_view control, WindowId watched, bool appears) {
         const Rect shown = shownOf(window, control);

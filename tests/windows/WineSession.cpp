@@ -1,5 +1,7 @@
 #include "WineSession.h"
 
+#include "tests/support/XCloseRequest.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -296,17 +298,7 @@ void Session::key(const char* keysym, const char* modifier) {
     XSync(x_, False);
 }
 
-void Session::requestClose(unsigned long window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(x_, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(x_, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(x_, window, False, NoEventMask, &event);
-    XSync(x_, False);
-}
+void Session::requestClose(unsigned long window) { testsupport::sendCloseRequest(x_, window); }
 
 bool Session::waitForMinimizeRequest(int width, int height, Clock::duration timeout, bool hide) {
     return waitFor(

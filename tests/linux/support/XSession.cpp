@@ -1,15 +1,17 @@
 #include "tests/linux/support/XSession.h"
 
+#include "tests/support/XCloseRequest.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xfixes.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <poll.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cstdlib>
 
 namespace vesmira::linuxtest {
 namespace {
@@ -21,8 +23,8 @@ std::string startXvfb(ChildProcess& server) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return {};
     const std::string writeEnd = std::to_string(pipeEnds[1]);
-    server = ChildProcess({"/usr/bin/Xvfb", "-displayfd", writeEnd, "-screen", "0", "1280x1024x24", "-nolisten",
-                           "tcp", "-br", "-noreset"},
+    server = ChildProcess({"/usr/bin/Xvfb", "-displayfd", writeEnd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                           "-br", "-noreset"},
                           {{"PATH", "/usr/bin:/bin"}});
     close(pipeEnds[1]);
     std::string number;
@@ -84,9 +86,9 @@ XSession::~XSession() {
 }
 
 bool XSession::startWindowManager() {
-    windowManager_ = ChildProcess({"/usr/bin/openbox"}, {{"PATH", "/usr/bin:/bin"},
-                                                          {"DISPLAY", displayName_},
-                                                          {"HOME", windowManagerHome_.path()}});
+    windowManager_ =
+        ChildProcess({"/usr/bin/openbox"},
+                     {{"PATH", "/usr/bin:/bin"}, {"DISPLAY", displayName_}, {"HOME", windowManagerHome_.path()}});
     const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
     return waitUntil(
         [&] {
@@ -214,17 +216,7 @@ void XSession::pressKey(const char* keysymName) {
     XSync(display_, False);
 }
 
-void XSession::requestClose(unsigned long window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display_, window, False, NoEventMask, &event);
-    XSync(display_, False);
-}
+void XSession::requestClose(unsigned long window) { testsupport::sendCloseRequest(display_, window); }
 
 void XSession::listenToWindowManagerRequests() {
     // Clients send these to the root window for StructureNotify or SubstructureRedirect listeners.
