@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 #include <unistd.h>
 
@@ -15,18 +16,17 @@ namespace {
 
 std::atomic<bool> startingUp{true};
 std::mutex displayMutex;
-// Qt's xcb plugin warns with the display's name before its fatal message, which names only the
-// plugin: the name is kept for the line the user sees.
-bool displayFailed = false;
-QByteArray failedDisplay;
+// Qt's xcb plugin warns with the display's name (empty where DISPLAY is not set) before its fatal
+// message, which names only the plugin: the name is kept for the line the user sees.
+std::optional<QByteArray> failedDisplay;
 
 constexpr char displayWarning[] = "could not connect to display";
 
 QByteArray lineFor(const QString& fatalMessage) {
     const std::lock_guard lock(displayMutex);
-    if (displayFailed) {
-        if (failedDisplay.isEmpty()) return "vesmira: cannot open the display: DISPLAY is not set\n";
-        return "vesmira: cannot open the display \"" + failedDisplay + "\"\n";
+    if (failedDisplay) {
+        if (failedDisplay->isEmpty()) return "vesmira: cannot open the display: DISPLAY is not set\n";
+        return "vesmira: cannot open the display \"" + *failedDisplay + "\"\n";
     }
     return "vesmira: cannot start: " + fatalMessage.section(u'\n', 0, 0).trimmed().toLocal8Bit() + "\n";
 }
@@ -41,7 +41,6 @@ void quietMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     }
     if (context.category && std::strcmp(context.category, "qt.qpa.xcb") == 0 && message.startsWith(displayWarning)) {
         const std::lock_guard lock(displayMutex);
-        displayFailed = true;
         failedDisplay = message.mid(static_cast<qsizetype>(std::strlen(displayWarning))).trimmed().toLocal8Bit();
     }
 }
