@@ -85,6 +85,9 @@ class HostileFixture : public ProgramFixture {
 protected:
     // The page server of this test alone, serving `page` (or the pages chosen by their addresses).
     void serve(const char* page) {
+        // The X server starts before the test's network does: X servers in different networks do not
+        // see each other's listening sockets, so two of them could take the same display.
+        ProgramFixture::SetUp();
         ASSERT_TRUE(enterPrivateNetwork()) << "no network of the test's own (the test needs root or user namespaces)";
         std::vector<std::string> command{"/usr/bin/python3", VESMIRA_TEST_PAGE_SERVER,
                                          std::to_string(VESMIRA_TEST_PAGE_PORT)};
@@ -92,7 +95,6 @@ protected:
         server = ChildProcess(command, {{"PATH", "/usr/bin:/bin"}});
         ASSERT_TRUE(waitUntil([] { return listensOn(VESMIRA_TEST_PAGE_PORT); }, 10s, 20ms))
             << "the page server did not start";
-        ProgramFixture::SetUp();
         audio = std::make_unique<AudioServer>();
         ASSERT_TRUE(audio->ready()) << "the PulseAudio server did not start";
     }
