@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the release configuration and measures Vesmira against Debian's `chromium --app=URL` on
-# the same page (bench/page.html, as the weather page), served from 127.0.0.1, on an X server of
-# its own; prints one Markdown table.
+# the same page (bench/page.html, as the weather page and the web-television page), served from
+# 127.0.0.1, and against two reference programs built from bench/reference/ (the least a Qt window
+# does to show MainWindow's picture and a label; a bare Xlib window), on an X server of its own;
+# prints one Markdown table.
 #   bench/run.sh [RUNS]     (RUNS: timed runs per figure, 10 by default)
 # Times come from hyperfine; the first painted frame is found by polling the X screen for the
 # window's settled pixels (bench/paint-wait.c); memory is VmRSS summed over the process and all
@@ -17,7 +19,11 @@ cmake --preset bench >/dev/null
 cmake --build --preset bench --target vesmira >/dev/null
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 >/dev/null
+cmake -S bench/reference -B build/bench-reference -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/bench-reference >/dev/null
 program="$root/build/bench/qt/vesmira"
+minimal_qt=("$root/build/bench-reference/minimal-qt-window" "$root/assets/pictures/MainBackgroundPicture.jpg")
+bare_xlib=("$root/build/bench-reference/bare-xlib-window")
 exe="$root/build/win32/win32/Vesmira.exe"
 
 work=$(mktemp -d /tmp/vesmira-bench-XXXXXX)
@@ -38,9 +44,18 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br -noreset 3>"$work/dis
 xvfb_pid=$!
 read -r -t 10 number <"$work/display"
 export DISPLAY=":$number"
-mkdir -p "$work/site/linyi"
+# The page is the weather page and WebTvWindow's application page, whose address has no file
+# extension (/app/enter?appid=...): the server answers such a name as HTML.
+mkdir -p "$work/site/linyi" "$work/site/app"
 cp bench/page.html "$work/site/linyi/54938.htm"
-python3 -m http.server --bind 127.0.0.1 --directory "$work/site" "$port" >/dev/null 2>&1 &
+cp bench/page.html "$work/site/app/enter"
+python3 - "$work/site" "$port" >/dev/null 2>&1 <<'SERVER' &
+import functools, http.server, sys
+class Pages(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {"": "text/html"}
+handler = functools.partial(Pages, directory=sys.argv[1])
+http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[2])), handler).serve_forever()
+SERVER
 server_pid=$!
 for _ in $(seq 100); do (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break; sleep 0.05; done
 page="http://127.0.0.1:$port/linyi/54938.htm"
@@ -89,12 +104,17 @@ fresh_profile() { rm -rf "$work/profile" "$HOME" && mkdir -p "$HOME"; }
 median_ms() { python3 -c "import json,sys; print(round(json.load(open(sys.argv[1]))['results'][0]['median']*1000))" "$1"; }
 
 # The settled pixels: MainWindow (at 50,50), the weather page in WeatherWindow (50,50, 640x471),
-# the peer's app window (0,0). Points where nothing changes once painted: no counter, no cursor.
+# the peer's app window (0,0), the reference windows (50,50, 400x286). Points where nothing
+# changes once painted: no counter, no cursor.
 main_points=(150,200 430,300 300,250)
 weather_points=(370,285 250,350 500,250)
 peer_points=(320,300 200,350 500,250)
 apps_points=(150,60 150,263 320,150)
 tv_frame_points=(150,60 700,60 450,623 52,300)
+# WebTvWindow's page shows between its frame's edges (55..854, 84..619 on the screen); these
+# points lie right of the page's text blocks, on its striped ground, clear of the minimize button.
+tv_page_points=(700,200 760,400 820,580)
+reference_points=(150,200 430,300 300,250)
 xdotool mousemove 1279 1023
 start_background "$program"
 sleep 4
@@ -115,21 +135,40 @@ fresh_profile
 start_background "$program"
 sleep 4
 xdotool mousemove 284 108 click 1 mousemove 1279 1023
-sleep 3
+sleep 5
 tv_expected=$(pixels_at "${tv_frame_points[@]}")
+tv_page_expected=$(pixels_at "${tv_page_points[@]}")
 stop_background
 fresh_profile
 start_background "${peer[@]}"
 sleep 8
 peer_expected=$(pixels_at "${peer_points[@]}")
 stop_background
-if [[ " $main_expected $weather_expected $apps_expected $tv_expected $peer_expected" =~ ,000000\  ]]; then
-    echo "a settled pixel is black, as the empty screen is:" \
-        "$main_expected $weather_expected $apps_expected $tv_expected $peer_expected" >&2
+start_background "${minimal_qt[@]}"
+sleep 3
+minimal_qt_expected=$(pixels_at "${reference_points[@]}")
+stop_background
+start_background "${bare_xlib[@]}"
+sleep 1
+bare_xlib_expected=$(pixels_at "${reference_points[@]}")
+stop_background
+all_expected="$main_expected $weather_expected $apps_expected $tv_expected $tv_page_expected $peer_expected"
+all_expected+=" $minimal_qt_expected $bare_xlib_expected"
+if [[ " $all_expected" =~ ,000000\  ]]; then
+    echo "a settled pixel is black, as the empty screen is: $all_expected" >&2
     exit 1
 fi
+# Before its page, WebTvWindow's browser region shows grey, white or black; the page's ground is
+# strongly coloured everywhere, so a grey point means the page never showed there.
+for point in $tv_page_expected; do
+    python3 -c "import sys; c = bytes.fromhex(sys.argv[1]); sys.exit(max(c) - min(c) < 48)" "${point##*,}" || {
+        echo "WebTvWindow's page is not on the screen at $point" >&2
+        exit 1
+    }
+done
 echo "settled pixels: MainWindow $main_expected; weather page $weather_expected;" \
-    "AppCollectionWindow $apps_expected; WebTvWindow's frame $tv_expected; peer $peer_expected" >&2
+    "AppCollectionWindow $apps_expected; WebTvWindow's frame $tv_expected; WebTvWindow's page $tv_page_expected;" \
+    "peer $peer_expected; minimal Qt window $minimal_qt_expected; bare Xlib window $bare_xlib_expected" >&2
 
 # Cold start to the first painted frame.
 settle="while read -r pid; do while kill -0 \$pid 2>/dev/null; do sleep 0.02; done; done <$work/killed 2>/dev/null; rm -rf $work/profile $HOME; mkdir -p $HOME"
@@ -139,6 +178,12 @@ hyperfine -N --runs "$runs" --warmup 1 --prepare "bash -c '$settle'" --export-js
 # shellcheck disable=SC2086
 hyperfine -N --runs "$runs" --warmup 1 --prepare "bash -c '$settle'" --export-json "$work/peer.json" \
     "$paint_wait --pids $work/killed --run ${peer[*]} -- $peer_expected" >&2
+# shellcheck disable=SC2086
+hyperfine -N --runs "$runs" --warmup 1 --prepare "bash -c '$settle'" --export-json "$work/minimal-qt.json" \
+    "$paint_wait --pids $work/killed --run ${minimal_qt[*]} -- $minimal_qt_expected" >&2
+# shellcheck disable=SC2086
+hyperfine -N --runs "$runs" --warmup 1 --prepare "bash -c '$settle'" --export-json "$work/bare-xlib.json" \
+    "$paint_wait --pids $work/killed --run ${bare_xlib[*]} -- $bare_xlib_expected" >&2
 
 # Click on the weather button to the first painted frame of the page, in a fresh program each run.
 cat >"$work/fresh.sh" <<SH
@@ -176,6 +221,9 @@ hyperfine -N --runs "$runs" --warmup 1 --prepare "$work/fresh.sh" --export-json 
 # shellcheck disable=SC2086
 hyperfine -N --runs "$runs" --warmup 1 --prepare "$work/fresh.sh" --export-json "$work/tv.json" \
     "$paint_wait --click 284,108 -- $tv_expected" >&2
+# shellcheck disable=SC2086
+hyperfine -N --runs "$runs" --warmup 1 --prepare "$work/fresh.sh" --export-json "$work/tv-page.json" \
+    "$paint_wait --click 284,108 -- $tv_page_expected" >&2
 stop_background
 
 # Resident memory, settled: MainWindow alone, then with WeatherWindow open on the page; the peer
@@ -199,26 +247,47 @@ start_background "${peer[@]}"
 sleep 3
 memory_peer=$(rss_of_tree "$(cat "$work/app.pid")")
 stop_background
+start_background "${minimal_qt[@]}"
+# shellcheck disable=SC2086
+"$paint_wait" -- $minimal_qt_expected
+sleep 3
+memory_minimal_qt=$(rss_of_tree "$(cat "$work/app.pid")")
+stop_background
+start_background "${bare_xlib[@]}"
+# shellcheck disable=SC2086
+"$paint_wait" -- $bare_xlib_expected
+sleep 3
+memory_bare_xlib=$(rss_of_tree "$(cat "$work/app.pid")")
+stop_background
 
 start_ms=$(median_ms "$work/start.json")
 peer_ms=$(median_ms "$work/peer.json")
+minimal_qt_ms=$(median_ms "$work/minimal-qt.json")
+bare_xlib_ms=$(median_ms "$work/bare-xlib.json")
 click_ms=$(median_ms "$work/click.json")
 again_ms=$(median_ms "$work/again.json")
 apps_ms=$(median_ms "$work/apps.json")
 tv_ms=$(median_ms "$work/tv.json")
+tv_page_ms=$(median_ms "$work/tv-page.json")
 exe_bytes=$(stat -c %s "$exe")
 ratio() { python3 -c "import sys; print(f'{float(sys.argv[1]) / float(sys.argv[2]):.2f}')" "$1" "$2"; }
 mb() { python3 -c "import sys; print(f'{int(sys.argv[1]) / 1024:.0f} MB')" "$1"; }
 
+# Each row compares one Vesmira figure with one reference figure: chromium --app, or the minimal
+# Qt window; the two reference programs' own figures come first.
 cat <<TABLE
-| measured ($(date -u +%Y-%m-%d), median of $runs runs where timed) | Vesmira | chromium --app | Vesmira / chromium |
+| measured ($(date -u +%Y-%m-%d), median of $runs runs where timed) | Vesmira | reference | Vesmira / reference |
 |---|---|---|---|
-| cold start to the first painted frame (MainWindow; the app window with its page) | ${start_ms} ms | ${peer_ms} ms | $(ratio "$start_ms" "$peer_ms") |
-| click on "天气预报" to the first painted frame of the page (peer: start to first paint) | ${click_ms} ms | ${peer_ms} ms | $(ratio "$click_ms" "$peer_ms") |
-| the same click again, the web engine already running | ${again_ms} ms | ${peer_ms} ms | $(ratio "$again_ms" "$peer_ms") |
-| click on "应用游戏" to AppCollectionWindow's first painted frame (modal, no page) | ${apps_ms} ms | | |
+| minimal Qt window (frameless, one JPEG, one CJK label): cold start to the first painted frame; resident memory | | ${minimal_qt_ms} ms; $(mb "$memory_minimal_qt") | |
+| bare Xlib window (one colour on Expose): cold start to the first painted frame; resident memory | | ${bare_xlib_ms} ms; $(mb "$memory_bare_xlib") | |
+| cold start to the first painted frame of MainWindow (reference: the minimal Qt window) | ${start_ms} ms | ${minimal_qt_ms} ms | $(ratio "$start_ms" "$minimal_qt_ms") |
+| cold start to the first painted frame (reference: chromium --app, its app window with the page) | ${start_ms} ms | ${peer_ms} ms | $(ratio "$start_ms" "$peer_ms") |
+| click on "天气预报" to the first painted frame of the page, engine cold (reference: chromium --app's start to first paint) | ${click_ms} ms | ${peer_ms} ms | $(ratio "$click_ms" "$peer_ms") |
+| the same click again, the web engine already running (reference: chromium --app's start) | ${again_ms} ms | ${peer_ms} ms | $(ratio "$again_ms" "$peer_ms") |
+| click on "网络电视" to the first painted frame of WebTvWindow's page (modal, engine cold; reference: chromium --app's start) | ${tv_page_ms} ms | ${peer_ms} ms | $(ratio "$tv_page_ms" "$peer_ms") |
 | click on "网络电视" to WebTvWindow's first painted frame, its page to follow (modal, engine cold) | ${tv_ms} ms | | |
-| resident memory, process and children: MainWindow alone | $(mb "$memory_main") | | |
-| resident memory, process and children: one page window on the page | $(mb "$memory_page") | $(mb "$memory_peer") | $(ratio "$memory_page" "$memory_peer") |
+| click on "应用游戏" to AppCollectionWindow's first painted frame (modal, no page) | ${apps_ms} ms | | |
+| resident memory, process and children: MainWindow alone (reference: the minimal Qt window) | $(mb "$memory_main") | $(mb "$memory_minimal_qt") | $(ratio "$memory_main" "$memory_minimal_qt") |
+| resident memory, process and children: one page window on the page (reference: chromium --app on the page) | $(mb "$memory_page") | $(mb "$memory_peer") | $(ratio "$memory_page" "$memory_peer") |
 | 32-bit Windows executable (MinSizeRel, mingw-w64 i686) | $((exe_bytes / 1024)) KiB | | |
 TABLE
