@@ -96,6 +96,18 @@ TEST(Executable32, VersionBlockHasTheProductsFieldsInOneChineseStringTable) {
     EXPECT_EQ(info->translations, std::vector<std::uint32_t>{0x04B00804u});
 }
 
+// x86-64 Windows walks a stack by the unwind entries (to dispatch a structured exception through a
+// window procedure, or to report a crash); a function without one stops the walk. The 32-bit build
+// leaves its tables out, so this guards that the 64-bit one keeps them: what remains uncovered is
+// leaf functions and padding.
+TEST(Executable64, UnwindEntriesCoverNearlyAllItsCode) {
+    const PeFile file(exe64);
+    ASSERT_TRUE(file.valid());
+    ASSERT_GT(file.codeBytes(), 0u);
+    EXPECT_GE(file.unwindCoveredBytes(), file.codeBytes() * 8 / 10)
+        << file.unwindCoveredBytes() << " of " << file.codeBytes() << " bytes of code";
+}
+
 std::uint16_t le16(const std::vector<std::uint8_t>& b, std::size_t at) {
     return static_cast<std::uint16_t>(b.at(at) | b.at(at + 1) << 8);
 }

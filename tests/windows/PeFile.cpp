@@ -51,11 +51,15 @@ PeFile::PeFile(const std::string& path) {
     for (std::size_t i = 0; i < sectionCount; ++i) {
         const std::size_t at = sectionTable + i * 40;
         if (at + 40 > bytes_.size()) return;
-        sections_.push_back({u32(at + 12), u32(at + 8), u32(at + 20), u32(at + 16)});
+        sections_.push_back({u32(at + 12), u32(at + 8), u32(at + 20), u32(at + 16), u32(at + 36)});
+        if (sections_.back().characteristics & 0x20) codeBytes_ += sections_.back().size;  // IMAGE_SCN_CNT_CODE
     }
     valid_ = true;
     if (const std::uint32_t importRva = u32(directories + 8)) readImports(importRva);
     if (const std::uint32_t resourceRva = u32(directories + 16)) readResources(resourceRva);
+    if (const std::uint32_t exceptionRva = u32(directories + 24); exceptionRva && magic_ == 0x20b) {
+        readUnwindEntries(exceptionRva, u32(directories + 28));
+    }
 }
 
 const Resource* PeFile::resource(std::uint32_t type, std::uint32_t name) const {
@@ -86,6 +90,16 @@ void PeFile::readImports(std::uint32_t rva) {
         const std::uint32_t nameRva = u32(*at + 12);
         if (nameRva == 0) break;
         if (const auto name = offsetOf(nameRva)) imports_.emplace_back(reinterpret_cast<const char*>(&bytes_[*name]));
+    }
+}
+
+// RUNTIME_FUNCTION entries: the start and end of a function's code, and its unwind data.
+void PeFile::readUnwindEntries(std::uint32_t rva, std::uint32_t size) {
+    const auto table = offsetOf(rva);
+    if (!table) return;
+    for (std::size_t at = *table; at + 12 <= *table + size && at + 12 <= bytes_.size(); at += 12) {
+        const std::uint32_t begin = u32(at), end = u32(at + 4);
+        if (end > begin) unwindCoveredBytes_ += end - begin;
     }
 }
 

@@ -28,6 +28,10 @@ public:
     const std::vector<std::string>& importedDlls() const { return imports_; }
     const std::vector<Resource>& resources() const { return resources_; }
     const Resource* resource(std::uint32_t type, std::uint32_t name) const;
+    // The bytes of the executable sections, and of those the bytes that an x86-64 unwind entry
+    // (the exception directory's RUNTIME_FUNCTION ranges) covers; 0 for a 32-bit image.
+    std::uint32_t codeBytes() const { return codeBytes_; }
+    std::uint32_t unwindCoveredBytes() const { return unwindCoveredBytes_; }
 
 private:
     std::optional<std::size_t> offsetOf(std::uint32_t rva) const;
@@ -35,9 +39,10 @@ private:
     std::uint16_t u16(std::size_t at) const;
     void readImports(std::uint32_t rva);
     void readResources(std::uint32_t rva);
+    void readUnwindEntries(std::uint32_t rva, std::uint32_t size);
 
     struct Section {
-        std::uint32_t rva, size, fileOffset, fileSize;
+        std::uint32_t rva, size, fileOffset, fileSize, characteristics;
     };
     std::vector<std::uint8_t> bytes_;
     std::vector<Section> sections_;
@@ -45,6 +50,7 @@ private:
     std::uint16_t machine_ = 0, magic_ = 0, subsystem_ = 0, characteristics_ = 0;
     std::vector<std::string> imports_;
     std::vector<Resource> resources_;
+    std::uint32_t codeBytes_ = 0, unwindCoveredBytes_ = 0;
 };
 
 // The version block's parts: the fixed part's fields and each string table's values.
