@@ -35,6 +35,9 @@ QWebEngineProfile& BrowserEngine::profile() {
         // A profile without a storage name is off the record: everything stays in memory.
         profile_ = new QWebEngineProfile();
         profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+        // Left to itself the memory cache grows to 2% of the machine's memory, up to 50 MB, in the
+        // launcher's own process; a page window opens its page afresh and needs little of it.
+        profile_->setHttpCacheMaximumSize(10 * 1024 * 1024);
         profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
         profile_->setSpellCheckEnabled(false);
         // The engine would hand an address it cannot load itself (mailto:, any scheme the desktop

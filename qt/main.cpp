@@ -2,6 +2,7 @@
 // program itself. The program takes no command line and reports nothing.
 #include "app/RunApplication.h"
 #include "qt/ChildProcesses.h"
+#include "qt/EngineSwitches.h"
 #include "qt/QtToolkit.h"
 #include "qt/QuietMessages.h"
 #include "ui/Runtime.h"
@@ -9,6 +10,8 @@
 #include <QApplication>
 
 #include <unistd.h>
+
+#include <vector>
 
 int main() {
     vesmira::qt::installQuietMessageHandler();
@@ -24,19 +27,21 @@ int main() {
     qputenv("MESA_SHADER_CACHE_DISABLE", "true");
 
     // When QTWEBENGINE_CHROMIUM_FLAGS is set, the engine takes its switches from there alone and
-    // ignores those given after --webEngineArgs: the quiet log level goes there as well.
+    // ignores those given after --webEngineArgs: they go there as well.
+    QByteArrayList engineSwitches = vesmira::qt::engineSwitches();
     if (qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS")) {
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --log-level=3");
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + ' ' + engineSwitches.join(' '));
     }
 
-    int argc = 3;
     char name[] = "vesmira";
     char engineArguments[] = "--webEngineArgs";
-    char quietEngine[] = "--log-level=3";
-    char* argv[] = {name, engineArguments, quietEngine, nullptr};
+    std::vector<char*> argv{name, engineArguments};
+    for (QByteArray& engineSwitch : engineSwitches) argv.push_back(engineSwitch.data());
+    int argc = static_cast<int>(argv.size());
+    argv.push_back(nullptr);
     vesmira::qt::adoptOrphanedHelpers();
     {
-        QApplication application(argc, argv);
+        QApplication application(argc, argv.data());
         vesmira::qt::startUpFinished();
         QApplication::setQuitOnLastWindowClosed(false);
         vesmira::qt::QtToolkit toolkit;

@@ -3,41 +3,18 @@
 // the web engine starting with the first page window, and the end: every window gone at once,
 // status 0, no process of the program left once it has exited, nothing written.
 #include "tests/linux/support/ProgramFixture.h"
+#include "tests/linux/support/ProgramMemory.h"
 
 #include "ui/Geometry.h"
 
-#include <cstdlib>
 #include <iterator>
 #include <set>
 #include <thread>
 
+#include <unistd.h>
+
 namespace vesmira::linuxtest {
 namespace {
-
-bool isEngineProcess(pid_t pid) { return processName(pid).starts_with("QtWebEngine"); }
-
-std::vector<pid_t> engineProcesses(pid_t program) {
-    std::vector<pid_t> found;
-    for (const pid_t pid : descendants(program)) {
-        if (isEngineProcess(pid)) found.push_back(pid);
-    }
-    return found;
-}
-
-pid_t parentOf(pid_t pid) {
-    const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
-    const auto close = stat.rfind(')');
-    return close == std::string::npos ? -1 : std::atoi(stat.c_str() + close + 4);
-}
-
-// The engine's page processes are forked by its zygote, itself an engine process.
-std::vector<pid_t> renderers(pid_t program) {
-    std::vector<pid_t> found;
-    for (const pid_t pid : engineProcesses(program)) {
-        if (isEngineProcess(parentOf(pid))) found.push_back(pid);
-    }
-    return found;
-}
 
 class ProgramLifecycle : public ProgramFixture {};
 
@@ -131,6 +108,29 @@ TEST_F(ProgramLifecycle, TheWebEngineStartsWithTheFirstPageWindowAndAClosedPageE
         [&] { return std::ranges::none_of(pageRenderers, [](pid_t pid) { return processExists(pid); }); }, 5s))
         << "the closed page's renderer lives on";
 }
+
+// The engine reads its switches from QTWEBENGINE_CHROMIUM_FLAGS where that is set, else from the
+// program's own command line; either way, without the sandbox (the test runs as root), the page
+// runs in a renderer started directly, with no zygote kept beside it.
+class EngineProcesses : public ProgramFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EngineProcesses, WithoutTheSandboxAPageWindowRunsItsRendererAndNoZygote) {
+    const bool flagsVariableSet = GetParam();
+    ASSERT_EQ(geteuid(), 0u) << "the engine's sandbox is off for root";
+    startProgram({}, flagsVariableSet ? Environment{} : Environment{{"QTWEBENGINE_CHROMIUM_FLAGS", ""}});
+    open(WindowId::WeatherWindow);
+    ASSERT_TRUE(waitForPage(WindowId::WeatherWindow));
+
+    const pid_t pid = program->process().pid();
+    EXPECT_FALSE(renderers(pid).empty()) << "no renderer runs the page";
+    for (const pid_t engine : engineProcesses(pid)) {
+        EXPECT_EQ(readFile("/proc/" + std::to_string(engine) + "/cmdline").find("--type=zygote"), std::string::npos)
+            << "engine process " << engine << " is a zygote";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SwitchesGiven, EngineProcesses, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ThroughTheVariable" : "OnTheCommandLine"; });
 
 // MusicWindow and WeatherWindow lie over MainWindow; the user brings MainWindow up, as a window
 // manager would, and closes it, once the pages have shown and once while they still load.

@@ -50,6 +50,12 @@ TEST_F(Sandbox, ANonRootUsersPagesRunInSandboxedRenderers) {
     const std::vector<pid_t> pages = pageProcesses();
     ASSERT_FALSE(pages.empty()) << "no renderer runs the page";
     for (const pid_t page : pages) EXPECT_EQ(seccompOf(page), "2") << "renderer " << page << " is not sandboxed";
+    // The zygote that would fork helpers outside the sandbox is not started: nothing needs it.
+    for (const pid_t engine : engineProcesses(program->process().pid())) {
+        EXPECT_EQ(readFile("/proc/" + std::to_string(engine) + "/cmdline").find("--no-zygote-sandbox"),
+                  std::string::npos)
+            << "engine process " << engine << " is a zygote without the sandbox";
+    }
 
     closeAll();
 }

@@ -58,7 +58,13 @@ Launcher::Launcher(XSession& x, const std::string& pulseServer, const Environmen
         {"QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu"},
         {"PULSE_SERVER", pulseServer.empty() ? "unix:" + runtime + "/no-sound-server" : pulseServer},
     };
-    for (const auto& [name, value] : extra) environment[name] = value;
+    for (const auto& [name, value] : extra) {
+        if (value.empty()) {
+            environment.erase(name);
+        } else {
+            environment[name] = value;
+        }
+    }
     std::vector<std::string> command{VESMIRA_TEST_PROGRAM};
     if (!user.empty()) {
         handOver(user);

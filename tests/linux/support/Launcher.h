@@ -19,7 +19,8 @@ bool ensurePageServer();
 class Launcher {
 public:
     // pulseServer: where the program finds its sound server; empty for none at all. extra: more
-    // variables for the program's environment, or others in place of its own (PATH).
+    // variables for the program's environment, or others in place of its own (PATH); one given
+    // empty is left out.
     // user: runs the program as that user (through runuser, the test being root), its home and
     // runtime directory theirs; empty for the test's own user. runner: a program that runs it, the
     // program's command line following.

@@ -16,6 +16,13 @@ pid_t parentOf(pid_t pid) {
     return close == std::string::npos ? -1 : std::atoi(stat.c_str() + close + 4);
 }
 
+// A renderer forked by the zygote keeps the zygote's command line; one that the engine starts
+// directly (no zygote, where the sandbox is off) names its type.
+bool isPageProcess(pid_t pid) {
+    return isEngineProcess(parentOf(pid)) ||
+           readFile("/proc/" + std::to_string(pid) + "/cmdline").find("--type=renderer") != std::string::npos;
+}
+
 long vmRssOf(pid_t pid) {
     const std::string status = readFile("/proc/" + std::to_string(pid) + "/status");
     const auto at = status.find("\nVmRSS:");
@@ -35,7 +42,7 @@ std::vector<pid_t> engineProcesses(pid_t program) {
 std::vector<pid_t> renderers(pid_t program) {
     std::vector<pid_t> found;
     for (const pid_t pid : engineProcesses(program)) {
-        if (isEngineProcess(parentOf(pid))) found.push_back(pid);
+        if (isPageProcess(pid)) found.push_back(pid);
     }
     return found;
 }

@@ -12,7 +12,8 @@ namespace vesmira::linuxtest {
 
 // The web engine's helper processes: its zygotes, its GPU and utility processes, its renderers.
 std::vector<pid_t> engineProcesses(pid_t program);
-// The engine's page processes: those forked by its zygote, itself an engine process.
+// The engine's page processes: those forked by its zygote, itself an engine process, or, without
+// a zygote, started as renderers.
 std::vector<pid_t> renderers(pid_t program);
 // Resident memory of the program and all its descendants, in kilobytes (VmRSS summed).
 long residentKilobytes(pid_t program);
