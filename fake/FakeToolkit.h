@@ -32,7 +32,7 @@ public:
     ~FakeWindow() override;
 
     void addControl(std::size_t index, std::optional<std::size_t> parent) override;
-    void show() override { shown_ = true; }
+    void show(Modality modality) override { shownAs_ = modality; }
     void bringToFront() override {
         ++broughtToFront_;
         minimized_ = false;
@@ -45,7 +45,8 @@ public:
     const WindowEntry& entry() const { return entry_; }
     std::uint32_t instance() const { return instance_; }
     ToolkitEvents& events() const { return events_; }
-    bool shown() const { return shown_; }
+    bool shown() const { return shownAs_.has_value(); }
+    std::optional<Modality> shownAs() const { return shownAs_; }
     bool minimized() const { return minimized_; }
     bool inputEnabled() const { return inputEnabled_; }
     int broughtToFront() const { return broughtToFront_; }
@@ -59,7 +60,7 @@ private:
     std::uint32_t instance_;
     ToolkitEvents& events_;
     std::vector<FakeControl> controls_;
-    bool shown_ = false;
+    std::optional<Modality> shownAs_;
     bool minimized_ = false;
     bool inputEnabled_ = true;
     int broughtToFront_ = 0;

@@ -7,8 +7,6 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include <algorithm>
-
 namespace vesmira::qt {
 
 QtToolkit::QtToolkit() = default;
@@ -63,10 +61,6 @@ void QtToolkit::exitProgram() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     engine_.shutDown();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-bool QtToolkit::someWindowTakesNoInput() const {
-    return std::ranges::any_of(windows_, [](const QtWindow* window) { return !window->takesInput(); });
 }
 
 std::int32_t QtToolkit::rememberButton(ImageButtonWidget* button) {

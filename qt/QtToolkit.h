@@ -17,7 +17,6 @@ class QEventLoop;
 namespace vesmira::qt {
 
 class ImageButtonWidget;
-class QtWindow;
 
 class QtToolkit final : public Toolkit {
 public:
@@ -39,13 +38,8 @@ public:
     std::int32_t rememberButton(ImageButtonWidget* button);
     void forgetButton(std::int32_t handle);
     BrowserEngine& browserEngine() { return engine_; }
-    // The loaded windows, so that a window shown while others take no input knows it is modal.
-    void remember(QtWindow* window) { windows_.push_back(window); }
-    void forget(QtWindow* window) { std::erase(windows_, window); }
-    bool someWindowTakesNoInput() const;
 
 private:
-    std::vector<QtWindow*> windows_;
     std::vector<QEventLoop*> loops_;  // the running runUntil loops, the innermost last
     std::map<std::int32_t, QPointer<ImageButtonWidget>> buttons_;
     std::int32_t nextHandle_ = 0x1001;

@@ -53,7 +53,6 @@ QtWindow::QtWindow(QtToolkit& toolkit, const WindowEntry& entry, std::uint32_t i
       events_(events),
       controls_(entry.controls.size(), nullptr),
       handles_(entry.controls.size(), 0) {
-    toolkit_.remember(this);
     const WindowId id = entry.id;
     ToolkitEvents* reportTo = &events;
     window_ = new WindowWidget([reportTo, id, instance] { reportTo->closeRequested(id, instance); });
@@ -75,7 +74,6 @@ QtWindow::QtWindow(QtToolkit& toolkit, const WindowEntry& entry, std::uint32_t i
 }
 
 QtWindow::~QtWindow() {
-    toolkit_.forget(this);
     for (const auto& timer : timers_) {
         if (timer) timer->stop();
     }
@@ -152,11 +150,11 @@ QWidget* QtWindow::makeControl(std::size_t index, QWidget* parent) {
     return nullptr;
 }
 
-// A window shown while the others take no input is a modal one: the window system learns so and
-// keeps it above them, and a click on one of them brings it forward.
-void QtWindow::show() {
+// The window system learns of a modal window, keeps it above the others and brings it forward at
+// a click on one of them.
+void QtWindow::show(Modality modality) {
     if (!window_) return;
-    if (takesInput_ && toolkit_.someWindowTakesNoInput()) window_->setWindowModality(Qt::ApplicationModal);
+    if (modality == modal) window_->setWindowModality(Qt::ApplicationModal);
     window_->show();
     window_->raise();
     window_->activateWindow();
@@ -174,7 +172,6 @@ void QtWindow::minimize() {
 }
 
 void QtWindow::setInputEnabled(bool enabled) {
-    takesInput_ = enabled;
     if (window_) window_->setEnabled(enabled);
 }
 

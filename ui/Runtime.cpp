@@ -15,7 +15,7 @@ void Runtime::playSound(SoundData sound) { toolkit_.playSound(sound); }
 
 void Runtime::pause(std::int32_t milliseconds) { toolkit_.pause(milliseconds); }
 
-void Runtime::loadWindow(WindowId window, bool modal) {
+void Runtime::loadWindow(WindowId window, Modality modality) {
     if (mainWindowClosed_) return;
     if (auto& open = slot(window)) {
         open->native->bringToFront();
@@ -24,15 +24,15 @@ void Runtime::loadWindow(WindowId window, bool modal) {
     const WindowEntry& entry = catalogEntry(window);
     const std::uint32_t instance = nextInstance_++;
     bool modalWaitOver = false;
-    auto& loaded = slot(window).emplace(
-        LoadedWindow{instance, toolkit_.makeWindow(entry, instance, *this), modal ? &modalWaitOver : nullptr});
+    auto& loaded = slot(window).emplace(LoadedWindow{instance, toolkit_.makeWindow(entry, instance, *this),
+                                                     modality == modal ? &modalWaitOver : nullptr});
     for (const std::size_t control : buildOrder(entry)) loaded.native->addControl(control, entry.parentIndex(control));
-    if (modal) modalWaits_.push_back(window);
+    if (modality == modal) modalWaits_.push_back(window);
     updateInputEnabled();
 
     if (entry.created) entry.created->handler();
-    if (LoadedWindow* shown = current(window, instance)) shown->native->show();
-    if (modal) toolkit_.runUntil(modalWaitOver);
+    if (LoadedWindow* shown = current(window, instance)) shown->native->show(modality);
+    if (modality == modal) toolkit_.runUntil(modalWaitOver);
     // The flag goes with this frame; a window that outlives its wait (the program ended it, or
     // the loop ended by itself) must not keep pointing at it.
     if (LoadedWindow* waited = current(window, instance)) waited->modalWaitOver = nullptr;

@@ -44,7 +44,8 @@ public:
     // Makes control `index` of the entry. Parents come before their children, and each control
     // goes on top of the siblings made before it, so the build order is also the stacking order.
     virtual void addControl(std::size_t index, std::optional<std::size_t> parent) = 0;
-    virtual void show() = 0;
+    // A modal window stays above the others, which take no input while it waits.
+    virtual void show(Modality modality) = 0;
     // Brings a loaded window back to the front, restoring it if it was minimized.
     virtual void bringToFront() = 0;
     virtual void minimize() = 0;

@@ -106,7 +106,8 @@ void Win32Window::addControl(std::size_t index, std::optional<std::size_t>) {
     controls_.push_back(std::move(control));
 }
 
-void Win32Window::show() {
+// A modal window needs nothing more here: the others are disabled while it waits.
+void Win32Window::show(Modality) {
     if (!window_) return;
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);

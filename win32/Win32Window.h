@@ -24,7 +24,7 @@ public:
     Win32Window& operator=(const Win32Window&) = delete;
 
     void addControl(std::size_t index, std::optional<std::size_t> parent) override;
-    void show() override;
+    void show(Modality modality) override;
     void bringToFront() override;
     void minimize() override;
     void setInputEnabled(bool enabled) override;

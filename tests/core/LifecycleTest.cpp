@@ -51,6 +51,22 @@ TEST_F(Lifecycle, modalNestOfMainAppCollectionAndWebTvUnwindsInOrder) {
     EXPECT_EQ(countCalls("loadWindow QqToolsWindow modal"), 0u);
 }
 
+// The platform learns from the load which window is modal, so that it keeps that one above the others.
+TEST_F(Lifecycle, showsEachWindowModalOrModelessAsItWasLoaded) {
+    click(1000, MainWindow, "图形按钮2");  // MusicWindow, modeless
+    click(2000, MainWindow, "图形按钮1");  // AppCollectionWindow, modal
+    std::vector<std::optional<Modality>> shownAs;
+    check(3000, [&] {
+        for (const WindowId window : {MainWindow, MusicWindow, AppCollectionWindow})
+            shownAs.push_back(ui.window(window)->shownAs());
+    });
+    click(4000, AppCollectionWindow, "图形按钮8");
+    closeMainWindowAt(5000);
+    run();
+
+    EXPECT_EQ(shownAs, (std::vector<std::optional<Modality>>{modeless, modeless, modal}));
+}
+
 TEST_F(Lifecycle, blocksInputToEveryOtherWindowWhileAModalWindowWaitsAndKeepsTheCounterTicking) {
     ui.setRandomNumbers({111, 222});
     click(1000, MainWindow, "图形按钮2");  // MusicWindow, modeless
@@ -167,7 +183,7 @@ TEST_F(Lifecycle, aModalWaitThatEndedLeavesNoFlagBehindForALaterDestroy) {
     click(1000, MainWindow, "图形按钮1");  // AppCollectionWindow, modal
     bool stillLoaded = false;
     check(2000, [&] {
-        services().loadWindow(WebTvWindow, true);  // returns once the program ends below
+        services().loadWindow(WebTvWindow, modal);  // returns once the program ends below
         stillLoaded = ui.window(WebTvWindow) != nullptr;
         services().destroyWindow(WebTvWindow);
     });
