@@ -77,9 +77,6 @@ QtWindow::~QtWindow() {
     for (const auto& timer : timers_) {
         if (timer) timer->stop();
     }
-    for (const std::int32_t handle : handles_) {
-        if (handle) toolkit_.forgetButton(handle);
-    }
     if (!window_) return;
     window_->hide();
     // No browser event is ever bound, so no browser is on the call stack here: its page can go
@@ -123,7 +120,7 @@ QWidget* QtWindow::makeControl(std::size_t index, QWidget* parent) {
     case ControlKind::ImageButton: {
         auto* button = new ImageButtonWidget(control.as<ImageButtonProps>(), toQRect(visibleRect(entry_, index)),
                                              parent, [reportTo, at] { reportTo->clicked(at); });
-        handles_[index] = toolkit_.rememberButton(button);
+        handles_[index] = toolkit_.newButtonHandle();
         return button;
     }
     case ControlKind::TransparentLabel:
@@ -180,6 +177,10 @@ std::int32_t QtWindow::nativeHandle(std::size_t button) { return button < handle
 void QtWindow::setLabelText(std::size_t label, std::string_view text) {
     if (label >= controls_.size() || entry_.controls[label].kind() != ControlKind::TransparentLabel) return;
     if (auto* shown = static_cast<TransparentLabelWidget*>(controls_[label])) shown->setText(text);
+}
+
+void QtWindow::setHoverHint(std::size_t button, std::string_view text) {
+    if (button < controls_.size() && controls_[button]) controls_[button]->setToolTip(textOf(text));
 }
 
 }  // namespace vesmira::qt

@@ -32,6 +32,7 @@ public:
     void setInputEnabled(bool enabled) override;
     std::int32_t nativeHandle(std::size_t button) override;
     void setLabelText(std::size_t label, std::string_view text) override;
+    void setHoverHint(std::size_t button, std::string_view text) override;
 
 private:
     QWidget* makeControl(std::size_t index, QWidget* parent);

@@ -64,7 +64,7 @@ std::int32_t Runtime::nativeHandle(ControlRef button) {
 }
 
 void Runtime::setHoverHint(std::int32_t handle, std::string_view text, bool, bool) {
-    toolkit_.setHoverHint(handle, text);
+    if (const auto [window, button] = buttonOf(handle); window) window->setHoverHint(button, text);
 }
 
 std::int32_t Runtime::randomInteger() { return toolkit_.randomInteger(); }
@@ -112,6 +112,21 @@ const ControlEntry* Runtime::boundControl(const ControlAddress& address, Event e
     if (address.control >= controls.size()) return nullptr;
     const ControlEntry& control = controls[address.control];
     return control.binding && control.binding->event == event ? &control : nullptr;
+}
+
+// A handle of no loaded button (0, or one of a window since closed) names nothing.
+std::pair<NativeWindow*, std::size_t> Runtime::buttonOf(std::int32_t handle) {
+    for (std::size_t window = 0; window < windows_.size() && handle != 0; ++window) {
+        if (!windows_[window]) continue;
+        const auto controls = catalogEntry(static_cast<WindowId>(window)).controls;
+        for (std::size_t control = 0; control < controls.size(); ++control) {
+            if (controls[control].kind() == ControlKind::ImageButton &&
+                windows_[window]->native->nativeHandle(control) == handle) {
+                return {windows_[window]->native.get(), control};
+            }
+        }
+    }
+    return {nullptr, 0};
 }
 
 void Runtime::updateInputEnabled() {

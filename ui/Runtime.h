@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vesmira {
@@ -51,6 +52,8 @@ private:
     // The loaded window that an event names, if that load is still the current one.
     LoadedWindow* current(WindowId window, std::uint32_t instance);
     const ControlEntry* boundControl(const ControlAddress& address, Event event);
+    // The loaded window and the ImageButton of it that a native handle names.
+    std::pair<NativeWindow*, std::size_t> buttonOf(std::int32_t handle);
     void updateInputEnabled();
     void endProgram();
     void closeAllWindows();

@@ -53,6 +53,8 @@ public:
     virtual void setInputEnabled(bool enabled) = 0;
     virtual std::int32_t nativeHandle(std::size_t button) = 0;
     virtual void setLabelText(std::size_t label, std::string_view text) = 0;
+    // The text shows while the pointer rests over the ImageButton, for as long as the window lives.
+    virtual void setHoverHint(std::size_t button, std::string_view text) = 0;
 };
 
 class Toolkit {
@@ -69,7 +71,6 @@ public:
     // until the handler ends, so that no handler's pause sees its window closed under it.
     virtual void pause(std::int32_t milliseconds) = 0;
     virtual void playSound(SoundData sound) = 0;
-    virtual void setHoverHint(std::int32_t handle, std::string_view text) = 0;
     virtual std::int32_t randomInteger() = 0;
     virtual void exitProgram() = 0;
 };

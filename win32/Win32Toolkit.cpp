@@ -4,7 +4,6 @@
 #include "win32/ImageButton.h"
 #include "win32/PauseDeadline.h"
 #include "win32/Sound.h"
-#include "win32/Text.h"
 #include "win32/WebBrowserHost.h"
 #include "win32/Win32Window.h"
 
@@ -115,14 +114,6 @@ void Win32Toolkit::pause(std::int32_t milliseconds) {
 }
 
 void Win32Toolkit::playSound(SoundData sound) { playSoundFromMemory(sound); }
-
-void Win32Toolkit::setHoverHint(std::int32_t handle, std::string_view text) {
-    HWND button = reinterpret_cast<HWND>(static_cast<INT_PTR>(handle));
-    if (!handle || !IsWindow(button)) return;
-    if (Win32Window* window = Win32Window::fromHandle(GetAncestor(button, GA_PARENT))) {
-        window->attachHint(button, toWide(text));
-    }
-}
 
 // Whole numbers from 0 to 32767, like the C library's rand().
 std::int32_t Win32Toolkit::randomInteger() { return random_.next(); }

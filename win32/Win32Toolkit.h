@@ -1,6 +1,6 @@
 // The Win32 platform behind the core's lifecycle: windows, the message loops (the main one, the
-// nested ones of modal loads, the pause that holds input back), sound, hover hints and the
-// resources that every window shares (decoded pictures, fonts, icon, cursor).
+// nested ones of modal loads, the pause that holds input back), sound and the resources that
+// every window shares (decoded pictures, fonts, icon, cursor).
 #pragma once
 
 #include "ui/RandomNumbers.h"
@@ -26,7 +26,6 @@ public:
     void wake() override;
     void pause(std::int32_t milliseconds) override;
     void playSound(SoundData sound) override;
-    void setHoverHint(std::int32_t handle, std::string_view text) override;
     std::int32_t randomInteger() override;
     void exitProgram() override;
 

@@ -145,11 +145,13 @@ void Win32Window::setLabelText(std::size_t label, std::string_view text) {
     }
 }
 
-void Win32Window::attachHint(HWND button, const std::wstring& text) {
-    const bool ours = std::ranges::any_of(
-        controls_, [&](const Control& control) { return control.button && control.button->handle() == button; });
-    if (!ours) return;
-    if (HWND hint = makeHoverHint(window_, button, text, toolkit_.instance())) hints_.push_back(hint);
+void Win32Window::setHoverHint(std::size_t button, std::string_view text) {
+    for (const Control& control : controls_) {
+        if (control.index != button || !control.button || !control.button->handle()) continue;
+        if (HWND hint = makeHoverHint(window_, control.button->handle(), toWide(text), toolkit_.instance())) {
+            hints_.push_back(hint);
+        }
+    }
 }
 
 void Win32Window::paintAbove(HDC dc, std::size_t button, const Rect& area) {

@@ -30,6 +30,7 @@ public:
     void setInputEnabled(bool enabled) override;
     std::int32_t nativeHandle(std::size_t button) override;
     void setLabelText(std::size_t label, std::string_view text) override;
+    void setHoverHint(std::size_t button, std::string_view text) override;
 
     static void registerClass(HINSTANCE instance);
     // The window behind a top-level handle of ours, or null.
@@ -43,7 +44,6 @@ public:
     // Paints the pictures and labels stacked above the ImageButton `button` into `dc`, whose logical
     // coordinates are this window's, within `area`.
     void paintAbove(HDC dc, std::size_t button, const Rect& area);
-    void attachHint(HWND button, const std::wstring& text);
 
 private:
     struct Control {

@@ -225,6 +225,31 @@ TEST_F(Lifecycle, windowOpenedAgainIsBuiltAfreshWithItsLabelTextHintAndCreatedHa
     EXPECT_EQ(countCalls("nativeHandle MusicWindow 图形按钮7 -> " + std::to_string(firstHandle)), 1u);
 }
 
+// A hint goes to the one button that its handle names, and only while that button's window is loaded.
+TEST_F(Lifecycle, givesAHintToTheButtonItsHandleNamesAndNoneThroughTheHandleOfAClosedWindow) {
+    click(1000, MainWindow, "图形按钮2");
+    std::int32_t minimizeHandle = 0;
+    std::vector<std::optional<std::string>> hints;
+    check(2000, [&] {
+        minimizeHandle = services().nativeHandle({MusicWindow, "图形按钮1"});
+        services().setHoverHint(minimizeHandle, "最小化", false, false);
+        hints = {ui.hoverHint(MusicWindow, "图形按钮1"), ui.hoverHint(MusicWindow, "图形按钮7"),
+                 ui.hoverHint(MainWindow, "图形按钮1")};
+    });
+    click(3000, MusicWindow, "图形按钮7");
+    click(4000, MainWindow, "图形按钮2");
+    std::optional<std::string> afterReload;
+    check(5000, [&] {
+        services().setHoverHint(minimizeHandle, "stale", false, false);
+        afterReload = ui.hoverHint(MusicWindow, "图形按钮1");
+    });
+    closeMainWindowAt(6000);
+    run();
+
+    EXPECT_EQ(hints, (std::vector<std::optional<std::string>>{"最小化", "关闭", std::nullopt}));
+    EXPECT_EQ(afterReload, std::nullopt) << "the old handle names no button of the new load";
+}
+
 TEST_F(Lifecycle, loadingAnOpenWindowBringsItToTheFrontInsteadOfASecondInstance) {
     click(1000, MainWindow, "图形按钮2");
     click(2000, MusicWindow, "图形按钮1");  // minimized
