@@ -96,7 +96,9 @@ void QtWindow::addControl(std::size_t index, std::optional<std::size_t> parent) 
     if (!made) return;
     const ControlEntry& control = entry_.controls[index];
     made->setGeometry(toQRect(control.rect));
-    if (control.kind() != ControlKind::TransparentLabel && control.kind() != ControlKind::WebBrowser) {
+    if (!takesPointer(control.kind())) {
+        made->setAttribute(Qt::WA_TransparentForMouseEvents);
+    } else if (control.kind() != ControlKind::WebBrowser) {  // the browser hands its cursor to its page
         made->setCursor(cursorFor(control.cursor));
     }
     made->raise();

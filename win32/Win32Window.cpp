@@ -280,15 +280,14 @@ void Win32Window::paintControl(HDC dc, const Control& control) {
     }
 }
 
+// Where the core's target is a button or the browser, the point reaches this window only where
+// their own windows are cut away, and there nothing of the window's own takes it.
 const Win32Window::Control* Win32Window::controlAt(POINT point) const {
-    for (auto control = controls_.rbegin(); control != controls_.rend(); ++control) {
-        const ControlKind kind = entry_.controls[control->index].kind();
-        if ((kind == ControlKind::PictureBox || kind == ControlKind::Label) &&
-            contains(control->visible, point.x, point.y)) {
-            return &*control;
-        }
-    }
-    return nullptr;
+    const auto target = pointerTargetAt(entry_, point.x, point.y);
+    const ControlKind kind = target ? entry_.controls[*target].kind() : ControlKind::Timer;
+    if (kind != ControlKind::PictureBox && kind != ControlKind::Label) return nullptr;
+    const auto found = std::ranges::find(controls_, *target, &Control::index);
+    return found == controls_.end() ? nullptr : &*found;
 }
 
 // The browser is a child window under everything else. Its window keeps only the parts that no

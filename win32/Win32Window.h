@@ -60,7 +60,7 @@ private:
     // Paints the windowless controls from build position `first` on, within `area`.
     void paintFrom(HDC dc, std::size_t first, const Rect& area);
     void paintControl(HDC dc, const Control& control);
-    // The topmost picture or plain label under the point; TransparentLabels let the pointer through.
+    // The picture or plain label that takes the pointer at the point, if any.
     const Control* controlAt(POINT point) const;
     HRGN browserShape(std::size_t browser);
     void invalidate(const Rect& area);
