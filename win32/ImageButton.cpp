@@ -86,7 +86,7 @@ LRESULT ImageButton::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // that X sent to a window destroyed before it was read), so it comes to nothing.
             // Outside the button, this press reached it only through the capture left behind.
             if (state_.isHeld()) {
-                state_.leftButtonReleased(false);
+                state_.cancelPress();
                 if (!pointerInside(lParam)) {
                     ReleaseCapture();
                     InvalidateRect(button_, nullptr, FALSE);
@@ -113,8 +113,8 @@ LRESULT ImageButton::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CAPTURECHANGED:
             // Also sent when the button takes again the capture it holds: that takes nothing away.
             if (reinterpret_cast<HWND>(lParam) == button_) return 0;
-            if (state_.isHeld()) {  // the system took the pointer away: the press comes to nothing
-                state_.leftButtonReleased(false);
+            if (state_.isHeld()) {  // the system took the pointer away
+                state_.inputTakenAway();
                 InvalidateRect(button_, nullptr, FALSE);
             }
             return 0;
