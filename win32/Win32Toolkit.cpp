@@ -1,6 +1,5 @@
 #include "win32/Win32Toolkit.h"
 
-#include "win32/IconAndCursor.h"
 #include "win32/ImageButton.h"
 #include "win32/PauseDeadline.h"
 #include "win32/Sound.h"
@@ -58,17 +57,10 @@ Win32Toolkit::Win32Toolkit(HINSTANCE instance)
     Win32Window::registerClass(instance);
     ImageButton::registerClass(instance);
     WebBrowserHost::registerClass(instance);
-
-    greenArrow_ = makeGreenArrowCursor();
-    bigIcon_ = makeProgramIcon(GetSystemMetrics(SM_CXICON));
-    smallIcon_ = makeProgramIcon(GetSystemMetrics(SM_CXSMICON));
 }
 
 Win32Toolkit::~Win32Toolkit() {
     if (messageWindow_) DestroyWindow(messageWindow_);
-    if (greenArrow_) DestroyCursor(greenArrow_);
-    if (bigIcon_) DestroyIcon(bigIcon_);
-    if (smallIcon_) DestroyIcon(smallIcon_);
 }
 
 std::unique_ptr<NativeWindow> Win32Toolkit::makeWindow(const WindowEntry& entry, std::uint32_t instance,
