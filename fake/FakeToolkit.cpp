@@ -12,14 +12,13 @@ FakeWindow::FakeWindow(FakeToolkit& toolkit, const WindowEntry& entry, std::uint
 
 FakeWindow::~FakeWindow() {
     std::erase_if(toolkit_.timers_, [this](const FakeToolkit::Timer& timer) { return timer.window == this; });
-    for (const FakeControl& control : controls_) toolkit_.hints_.erase(control.handle);
     toolkit_.windows_.erase(entry_.id);
 }
 
 void FakeWindow::addControl(std::size_t index, std::optional<std::size_t> parent) {
     const ControlEntry& entry = entry_.controls[index];
     assert(!parent || std::ranges::any_of(controls_, [&](const FakeControl& made) { return made.index == *parent; }));
-    FakeControl control{index, parent, {}, 0};
+    FakeControl control{index, parent, {}, 0, std::nullopt};
     if (entry.kind() == ControlKind::TransparentLabel) control.text = entry.as<TransparentLabelProps>().text;
     if (entry.kind() == ControlKind::Label) control.text = entry.as<LabelProps>().text;
     if (entry.kind() == ControlKind::ImageButton) control.handle = toolkit_.nextHandle_++;
@@ -38,6 +37,11 @@ std::int32_t FakeWindow::nativeHandle(std::size_t button) {
 void FakeWindow::setLabelText(std::size_t label, std::string_view text) {
     const auto found = std::ranges::find(controls_, label, &FakeControl::index);
     if (found != controls_.end()) found->text = text;
+}
+
+void FakeWindow::setHoverHint(std::size_t button, std::string_view text) {
+    const auto found = std::ranges::find(controls_, button, &FakeControl::index);
+    if (found != controls_.end()) found->hint = text;
 }
 
 const FakeControl* FakeWindow::control(std::string_view name) const {
@@ -69,10 +73,7 @@ std::vector<WindowId> FakeToolkit::loadedWindows() const {
 std::optional<std::string> FakeToolkit::hoverHint(WindowId window, std::string_view button) const {
     const FakeWindow* open = this->window(window);
     const FakeControl* control = open ? open->control(button) : nullptr;
-    if (!control) return std::nullopt;
-    const auto found = hints_.find(control->handle);
-    if (found == hints_.end()) return std::nullopt;
-    return found->second;
+    return control ? control->hint : std::nullopt;
 }
 
 std::string FakeToolkit::labelText(WindowId window, std::string_view label) const {
@@ -107,14 +108,6 @@ void FakeToolkit::runUntil(const bool& finished) {
 // Windows keep ticking through a pause; scripted input, close requests included, waits for the
 // handler to end.
 void FakeToolkit::pause(std::int32_t milliseconds) { advanceTo(now_ + milliseconds); }
-
-void FakeToolkit::setHoverHint(std::int32_t handle, std::string_view text) {
-    const bool isButton = std::ranges::any_of(windows_, [&](const auto& open) {
-        return std::ranges::any_of(open.second->controls(),
-                                   [&](const FakeControl& control) { return control.handle == handle; });
-    });
-    if (isButton && handle != 0) hints_[handle] = text;
-}
 
 std::int32_t FakeToolkit::randomInteger() {
     if (!randomNumbers_.empty()) {

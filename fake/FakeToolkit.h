@@ -22,6 +22,7 @@ struct FakeControl {
     std::optional<std::size_t> parent;
     std::string text;         // a label's text as shown now
     std::int32_t handle = 0;  // an ImageButton's native handle
+    std::optional<std::string> hint;
 };
 
 class FakeToolkit;
@@ -32,7 +33,7 @@ public:
     ~FakeWindow() override;
 
     void addControl(std::size_t index, std::optional<std::size_t> parent) override;
-    void show() override { shown_ = true; }
+    void show(Modality modality) override { shownAs_ = modality; }
     void bringToFront() override {
         ++broughtToFront_;
         minimized_ = false;
@@ -41,11 +42,13 @@ public:
     void setInputEnabled(bool enabled) override { inputEnabled_ = enabled; }
     std::int32_t nativeHandle(std::size_t button) override;
     void setLabelText(std::size_t label, std::string_view text) override;
+    void setHoverHint(std::size_t button, std::string_view text) override;
 
     const WindowEntry& entry() const { return entry_; }
     std::uint32_t instance() const { return instance_; }
     ToolkitEvents& events() const { return events_; }
-    bool shown() const { return shown_; }
+    bool shown() const { return shownAs_.has_value(); }
+    std::optional<Modality> shownAs() const { return shownAs_; }
     bool minimized() const { return minimized_; }
     bool inputEnabled() const { return inputEnabled_; }
     int broughtToFront() const { return broughtToFront_; }
@@ -59,7 +62,7 @@ private:
     std::uint32_t instance_;
     ToolkitEvents& events_;
     std::vector<FakeControl> controls_;
-    bool shown_ = false;
+    std::optional<Modality> shownAs_;
     bool minimized_ = false;
     bool inputEnabled_ = true;
     int broughtToFront_ = 0;
@@ -105,7 +108,6 @@ public:
     void wake() override {}
     void pause(std::int32_t milliseconds) override;
     void playSound(SoundData) override {}
-    void setHoverHint(std::int32_t handle, std::string_view text) override;
     std::int32_t randomInteger() override;
     void exitProgram() override;
 
@@ -130,7 +132,6 @@ private:
     std::deque<Step> script_;
     std::vector<Timer> timers_;
     std::map<WindowId, FakeWindow*> windows_;
-    std::map<std::int32_t, std::string> hints_;
     std::deque<std::int32_t> randomNumbers_;
     std::uint32_t randomState_ = 12345;
     std::int32_t nextHandle_ = 0x1000;

@@ -47,9 +47,9 @@ void RecordingServices::pause(std::int32_t milliseconds) {
     record("pause " + std::to_string(milliseconds), [&] { inner_.pause(milliseconds); });
 }
 
-void RecordingServices::loadWindow(WindowId window, bool modal) {
-    record("loadWindow " + nameOf(window) + (modal ? " modal" : " modeless"),
-           [&] { inner_.loadWindow(window, modal); });
+void RecordingServices::loadWindow(WindowId window, Modality modality) {
+    record("loadWindow " + nameOf(window) + (modality == modal ? " modal" : " modeless"),
+           [&] { inner_.loadWindow(window, modality); });
 }
 
 void RecordingServices::destroyWindow(WindowId window) {

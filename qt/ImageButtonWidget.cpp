@@ -51,10 +51,10 @@ void ImageButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (click && onClicked_) onClicked_();
 }
 
-// A window that stops taking input while a modal window waits loses the pointer's hover look.
+// A window stops taking input while a modal window waits.
 void ImageButtonWidget::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange && !isEnabled()) {
-        state_ = ImageButtonState{};
+        state_.inputTakenAway();
         update();
     }
     QWidget::changeEvent(event);

@@ -1,13 +1,10 @@
 #include "qt/QtToolkit.h"
 
-#include "qt/ImageButtonWidget.h"
 #include "qt/QtWindow.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
-
-#include <algorithm>
 
 namespace vesmira::qt {
 
@@ -49,12 +46,6 @@ void QtToolkit::pause(std::int32_t milliseconds) {
 
 void QtToolkit::playSound(SoundData sound) { sound_.play(sound); }
 
-void QtToolkit::setHoverHint(std::int32_t handle, std::string_view text) {
-    const auto found = buttons_.find(handle);
-    if (found == buttons_.end() || !found->second) return;
-    found->second->setToolTip(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-}
-
 std::int32_t QtToolkit::randomInteger() { return random_.next(); }
 
 // The core has closed every window: their widgets and pages go now, then the engine's profile,
@@ -64,17 +55,5 @@ void QtToolkit::exitProgram() {
     engine_.shutDown();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-
-bool QtToolkit::someWindowTakesNoInput() const {
-    return std::ranges::any_of(windows_, [](const QtWindow* window) { return !window->takesInput(); });
-}
-
-std::int32_t QtToolkit::rememberButton(ImageButtonWidget* button) {
-    const std::int32_t handle = nextHandle_++;
-    buttons_.emplace(handle, button);
-    return handle;
-}
-
-void QtToolkit::forgetButton(std::int32_t handle) { buttons_.erase(handle); }
 
 }  // namespace vesmira::qt

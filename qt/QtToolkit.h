@@ -1,5 +1,5 @@
 // The Qt platform behind the core's lifecycle: windows, nested event loops for modal loads, the
-// pause that holds input back, sound, hover hints on button handles, random numbers and the end.
+// pause that holds input back, sound, button handles, random numbers and the end.
 #pragma once
 
 #include "qt/BrowserEngine.h"
@@ -7,17 +7,11 @@
 #include "ui/RandomNumbers.h"
 #include "ui/Toolkit.h"
 
-#include <QPointer>
-
-#include <map>
 #include <vector>
 
 class QEventLoop;
 
 namespace vesmira::qt {
-
-class ImageButtonWidget;
-class QtWindow;
 
 class QtToolkit final : public Toolkit {
 public:
@@ -30,24 +24,16 @@ public:
     void wake() override;
     void pause(std::int32_t milliseconds) override;
     void playSound(SoundData sound) override;
-    void setHoverHint(std::int32_t handle, std::string_view text) override;
     std::int32_t randomInteger() override;
     void exitProgram() override;
 
     // A button's handle: a number of this toolkit's own, not an X11 window, since a native
     // child window would break the transparency of the controls over a browser.
-    std::int32_t rememberButton(ImageButtonWidget* button);
-    void forgetButton(std::int32_t handle);
+    std::int32_t newButtonHandle() { return nextHandle_++; }
     BrowserEngine& browserEngine() { return engine_; }
-    // The loaded windows, so that a window shown while others take no input knows it is modal.
-    void remember(QtWindow* window) { windows_.push_back(window); }
-    void forget(QtWindow* window) { std::erase(windows_, window); }
-    bool someWindowTakesNoInput() const;
 
 private:
-    std::vector<QtWindow*> windows_;
     std::vector<QEventLoop*> loops_;  // the running runUntil loops, the innermost last
-    std::map<std::int32_t, QPointer<ImageButtonWidget>> buttons_;
     std::int32_t nextHandle_ = 0x1001;
     BrowserEngine engine_;
     QtSound sound_;

@@ -53,7 +53,6 @@ QtWindow::QtWindow(QtToolkit& toolkit, const WindowEntry& entry, std::uint32_t i
       events_(events),
       controls_(entry.controls.size(), nullptr),
       handles_(entry.controls.size(), 0) {
-    toolkit_.remember(this);
     const WindowId id = entry.id;
     ToolkitEvents* reportTo = &events;
     window_ = new WindowWidget([reportTo, id, instance] { reportTo->closeRequested(id, instance); });
@@ -75,12 +74,8 @@ QtWindow::QtWindow(QtToolkit& toolkit, const WindowEntry& entry, std::uint32_t i
 }
 
 QtWindow::~QtWindow() {
-    toolkit_.forget(this);
     for (const auto& timer : timers_) {
         if (timer) timer->stop();
-    }
-    for (const std::int32_t handle : handles_) {
-        if (handle) toolkit_.forgetButton(handle);
     }
     if (!window_) return;
     window_->hide();
@@ -101,7 +96,9 @@ void QtWindow::addControl(std::size_t index, std::optional<std::size_t> parent) 
     if (!made) return;
     const ControlEntry& control = entry_.controls[index];
     made->setGeometry(toQRect(control.rect));
-    if (control.kind() != ControlKind::TransparentLabel && control.kind() != ControlKind::WebBrowser) {
+    if (!takesPointer(control.kind())) {
+        made->setAttribute(Qt::WA_TransparentForMouseEvents);
+    } else if (control.kind() != ControlKind::WebBrowser) {  // the browser hands its cursor to its page
         made->setCursor(cursorFor(control.cursor));
     }
     made->raise();
@@ -125,7 +122,7 @@ QWidget* QtWindow::makeControl(std::size_t index, QWidget* parent) {
     case ControlKind::ImageButton: {
         auto* button = new ImageButtonWidget(control.as<ImageButtonProps>(), toQRect(visibleRect(entry_, index)),
                                              parent, [reportTo, at] { reportTo->clicked(at); });
-        handles_[index] = toolkit_.rememberButton(button);
+        handles_[index] = toolkit_.newButtonHandle();
         return button;
     }
     case ControlKind::TransparentLabel:
@@ -152,11 +149,11 @@ QWidget* QtWindow::makeControl(std::size_t index, QWidget* parent) {
     return nullptr;
 }
 
-// A window shown while the others take no input is a modal one: the window system learns so and
-// keeps it above them, and a click on one of them brings it forward.
-void QtWindow::show() {
+// The window system learns of a modal window, keeps it above the others and brings it forward at
+// a click on one of them.
+void QtWindow::show(Modality modality) {
     if (!window_) return;
-    if (takesInput_ && toolkit_.someWindowTakesNoInput()) window_->setWindowModality(Qt::ApplicationModal);
+    if (modality == modal) window_->setWindowModality(Qt::ApplicationModal);
     window_->show();
     window_->raise();
     window_->activateWindow();
@@ -174,7 +171,6 @@ void QtWindow::minimize() {
 }
 
 void QtWindow::setInputEnabled(bool enabled) {
-    takesInput_ = enabled;
     if (window_) window_->setEnabled(enabled);
 }
 
@@ -183,6 +179,10 @@ std::int32_t QtWindow::nativeHandle(std::size_t button) { return button < handle
 void QtWindow::setLabelText(std::size_t label, std::string_view text) {
     if (label >= controls_.size() || entry_.controls[label].kind() != ControlKind::TransparentLabel) return;
     if (auto* shown = static_cast<TransparentLabelWidget*>(controls_[label])) shown->setText(text);
+}
+
+void QtWindow::setHoverHint(std::size_t button, std::string_view text) {
+    if (button < controls_.size() && controls_[button]) controls_[button]->setToolTip(textOf(text));
 }
 
 }  // namespace vesmira::qt

@@ -26,13 +26,13 @@ public:
     ~QtWindow() override;
 
     void addControl(std::size_t index, std::optional<std::size_t> parent) override;
-    void show() override;
+    void show(Modality modality) override;
     void bringToFront() override;
     void minimize() override;
     void setInputEnabled(bool enabled) override;
     std::int32_t nativeHandle(std::size_t button) override;
     void setLabelText(std::size_t label, std::string_view text) override;
-    bool takesInput() const { return takesInput_; }
+    void setHoverHint(std::size_t button, std::string_view text) override;
 
 private:
     QWidget* makeControl(std::size_t index, QWidget* parent);
@@ -47,7 +47,6 @@ private:
     std::vector<std::int32_t> handles_;  // by catalog index; 0 where the control has none
     std::vector<QPointer<QTimer>> timers_;
     std::vector<QPointer<BrowserView>> browsers_;
-    bool takesInput_ = true;
 };
 
 }  // namespace vesmira::qt

@@ -6,9 +6,7 @@
 
 namespace vesmira::qt {
 
-TransparentLabelWidget::TransparentLabelWidget(const TransparentLabelProps& props, QWidget* parent)
-    : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+TransparentLabelWidget::TransparentLabelWidget(const TransparentLabelProps& props, QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
     if (props.font) setFont(fontFor(*props.font));
     setText(props.text);

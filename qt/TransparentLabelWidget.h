@@ -1,6 +1,5 @@
 // A TransparentLabel: black text in its font on one line, from the left edge and centred in the
-// label's height, no background, cut at its edges. It lets the pointer through: clicks and the
-// cursor belong to whatever lies beneath it.
+// label's height, no background, cut at its edges.
 #pragma once
 
 #include "catalog/WindowCatalog.h"

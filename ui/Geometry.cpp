@@ -12,6 +12,17 @@ void appendWithChildren(const WindowEntry& entry, std::size_t control, std::vect
     }
 }
 
+// The topmost shown control at the point among those of the kinds that `counts`.
+template <class Counts>
+std::optional<std::size_t> topmostAt(const WindowEntry& entry, std::int32_t x, std::int32_t y, Counts counts) {
+    const std::vector<std::size_t> order = buildOrder(entry);
+    for (auto control = order.rbegin(); control != order.rend(); ++control) {
+        const ControlEntry& shown = entry.controls[*control];
+        if (shown.visible && counts(shown.kind()) && contains(visibleRect(entry, *control), x, y)) return *control;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<std::size_t> buildOrder(const WindowEntry& entry) {
@@ -49,11 +60,11 @@ Rect visibleRect(const WindowEntry& entry, std::size_t control) {
 }
 
 std::optional<std::size_t> topmostControlAt(const WindowEntry& entry, std::int32_t x, std::int32_t y) {
-    const std::vector<std::size_t> order = buildOrder(entry);
-    for (auto control = order.rbegin(); control != order.rend(); ++control) {
-        if (entry.controls[*control].visible && contains(visibleRect(entry, *control), x, y)) return *control;
-    }
-    return std::nullopt;
+    return topmostAt(entry, x, y, [](ControlKind) { return true; });
+}
+
+std::optional<std::size_t> pointerTargetAt(const WindowEntry& entry, std::int32_t x, std::int32_t y) {
+    return topmostAt(entry, x, y, takesPointer);
 }
 
 }  // namespace vesmira

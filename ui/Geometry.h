@@ -25,6 +25,13 @@ Rect visibleRect(const WindowEntry& entry, std::size_t control);
 // where no control shows there. A Timer is never shown.
 std::optional<std::size_t> topmostControlAt(const WindowEntry& entry, std::int32_t x, std::int32_t y);
 
+// A TransparentLabel lets the pointer through: clicks and the cursor belong to whatever lies
+// beneath it. Every other shown control takes the pointer where it shows.
+constexpr bool takesPointer(ControlKind kind) { return kind != ControlKind::TransparentLabel; }
+
+// The control that takes the pointer at a window point: the topmost shown one that takes it.
+std::optional<std::size_t> pointerTargetAt(const WindowEntry& entry, std::int32_t x, std::int32_t y);
+
 Rect intersect(const Rect& a, const Rect& b);
 constexpr bool isEmpty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
 constexpr bool contains(const Rect& r, std::int32_t x, std::int32_t y) {

@@ -9,10 +9,10 @@ namespace {
 constexpr std::int32_t soundLeadMs = 200;
 }  // namespace
 
-void openWindowWithSound(WindowId target, bool isModal) {
+void openWindowWithSound(WindowId target, Modality modality) {
     services().playSound(clickSound());
-    if (!isModal) services().pause(soundLeadMs);
-    services().loadWindow(target, isModal);
+    if (modality == modeless) services().pause(soundLeadMs);
+    services().loadWindow(target, modality);
 }
 
 void closeWindowWithSound(WindowId window) {

@@ -3,20 +3,18 @@
 #pragma once
 
 #include "catalog/WindowCatalog.h"
+#include "ui/RuntimeServices.h"
 
 #include <string_view>
 
 namespace vesmira {
 
 // Click sound; a modeless open waits 200 ms first; then the load, modal or not.
-void openWindowWithSound(WindowId target, bool modal);
+void openWindowWithSound(WindowId target, Modality modality);
 // Close sound, 200 ms, then the window goes.
 void closeWindowWithSound(WindowId window);
 void minimizeWindow(WindowId window);
 // Gives the window's close button the hover hint "关闭"; called from the window's created handler.
 void attachCloseHint(WindowId window, std::string_view closeButton);
-
-inline constexpr bool modal = true;
-inline constexpr bool modeless = false;
 
 }  // namespace vesmira

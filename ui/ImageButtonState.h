@@ -18,6 +18,15 @@ public:
         over_ = overButton;
         return click;
     }
+    // A press whose release never came: it comes to nothing, and the pointer counts as away
+    // until it next moves over the button.
+    void cancelPress() {
+        held_ = false;
+        over_ = false;
+    }
+    // The window stopped taking input or the system took the pointer away: no press goes on, and
+    // the button shows its normal picture.
+    void inputTakenAway() { cancelPress(); }
     bool isOver() const { return over_; }
     bool isHeld() const { return held_; }
 

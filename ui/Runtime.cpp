@@ -15,7 +15,7 @@ void Runtime::playSound(SoundData sound) { toolkit_.playSound(sound); }
 
 void Runtime::pause(std::int32_t milliseconds) { toolkit_.pause(milliseconds); }
 
-void Runtime::loadWindow(WindowId window, bool modal) {
+void Runtime::loadWindow(WindowId window, Modality modality) {
     if (mainWindowClosed_) return;
     if (auto& open = slot(window)) {
         open->native->bringToFront();
@@ -24,15 +24,15 @@ void Runtime::loadWindow(WindowId window, bool modal) {
     const WindowEntry& entry = catalogEntry(window);
     const std::uint32_t instance = nextInstance_++;
     bool modalWaitOver = false;
-    auto& loaded = slot(window).emplace(
-        LoadedWindow{instance, toolkit_.makeWindow(entry, instance, *this), modal ? &modalWaitOver : nullptr});
+    auto& loaded = slot(window).emplace(LoadedWindow{instance, toolkit_.makeWindow(entry, instance, *this),
+                                                     modality == modal ? &modalWaitOver : nullptr});
     for (const std::size_t control : buildOrder(entry)) loaded.native->addControl(control, entry.parentIndex(control));
-    if (modal) modalWaits_.push_back(window);
+    if (modality == modal) modalWaits_.push_back(window);
     updateInputEnabled();
 
     if (entry.created) entry.created->handler();
-    if (LoadedWindow* shown = current(window, instance)) shown->native->show();
-    if (modal) toolkit_.runUntil(modalWaitOver);
+    if (LoadedWindow* shown = current(window, instance)) shown->native->show(modality);
+    if (modality == modal) toolkit_.runUntil(modalWaitOver);
     // The flag goes with this frame; a window that outlives its wait (the program ended it, or
     // the loop ended by itself) must not keep pointing at it.
     if (LoadedWindow* waited = current(window, instance)) waited->modalWaitOver = nullptr;
@@ -64,7 +64,7 @@ std::int32_t Runtime::nativeHandle(ControlRef button) {
 }
 
 void Runtime::setHoverHint(std::int32_t handle, std::string_view text, bool, bool) {
-    toolkit_.setHoverHint(handle, text);
+    if (const auto [window, button] = buttonOf(handle); window) window->setHoverHint(button, text);
 }
 
 std::int32_t Runtime::randomInteger() { return toolkit_.randomInteger(); }
@@ -112,6 +112,21 @@ const ControlEntry* Runtime::boundControl(const ControlAddress& address, Event e
     if (address.control >= controls.size()) return nullptr;
     const ControlEntry& control = controls[address.control];
     return control.binding && control.binding->event == event ? &control : nullptr;
+}
+
+// A handle of no loaded button (0, or one of a window since closed) names nothing.
+std::pair<NativeWindow*, std::size_t> Runtime::buttonOf(std::int32_t handle) {
+    for (std::size_t window = 0; window < windows_.size() && handle != 0; ++window) {
+        if (!windows_[window]) continue;
+        const auto controls = catalogEntry(static_cast<WindowId>(window)).controls;
+        for (std::size_t control = 0; control < controls.size(); ++control) {
+            if (controls[control].kind() == ControlKind::ImageButton &&
+                windows_[window]->native->nativeHandle(control) == handle) {
+                return {windows_[window]->native.get(), control};
+            }
+        }
+    }
+    return {nullptr, 0};
 }
 
 void Runtime::updateInputEnabled() {

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vesmira {
@@ -23,7 +24,7 @@ public:
 
     void playSound(SoundData sound) override;
     void pause(std::int32_t milliseconds) override;
-    void loadWindow(WindowId window, bool modal) override;
+    void loadWindow(WindowId window, Modality modality) override;
     void destroyWindow(WindowId window) override;
     void setDisplayState(WindowId window, std::int32_t state) override;
     std::int32_t nativeHandle(ControlRef button) override;
@@ -51,6 +52,8 @@ private:
     // The loaded window that an event names, if that load is still the current one.
     LoadedWindow* current(WindowId window, std::uint32_t instance);
     const ControlEntry* boundControl(const ControlAddress& address, Event event);
+    // The loaded window and the ImageButton of it that a native handle names.
+    std::pair<NativeWindow*, std::size_t> buttonOf(std::int32_t handle);
     void updateInputEnabled();
     void endProgram();
     void closeAllWindows();

@@ -17,6 +17,9 @@ using SoundData = std::span<const std::byte>;
 
 inline constexpr std::int32_t displayStateMinimized = 2;
 
+// A modal load waits until its window goes, and the other windows take no input meanwhile.
+enum Modality : bool { modeless, modal };
+
 class RuntimeServices {
 public:
     virtual ~RuntimeServices() = default;
@@ -29,7 +32,7 @@ public:
     // Builds the window from its catalog entry, raises `created` and shows it. A modal load
     // returns once the window has been destroyed; a modeless one at once. A window already
     // loaded is brought to the front instead: there is never a second instance.
-    virtual void loadWindow(WindowId window, bool modal) = 0;
+    virtual void loadWindow(WindowId window, Modality modality) = 0;
     // Destroys the window and its controls; a window that is not loaded is left alone.
     // Safe from inside the click of one of the window's own buttons.
     virtual void destroyWindow(WindowId window) = 0;

@@ -44,7 +44,8 @@ public:
     // Makes control `index` of the entry. Parents come before their children, and each control
     // goes on top of the siblings made before it, so the build order is also the stacking order.
     virtual void addControl(std::size_t index, std::optional<std::size_t> parent) = 0;
-    virtual void show() = 0;
+    // A modal window stays above the others, which take no input while it waits.
+    virtual void show(Modality modality) = 0;
     // Brings a loaded window back to the front, restoring it if it was minimized.
     virtual void bringToFront() = 0;
     virtual void minimize() = 0;
@@ -52,6 +53,8 @@ public:
     virtual void setInputEnabled(bool enabled) = 0;
     virtual std::int32_t nativeHandle(std::size_t button) = 0;
     virtual void setLabelText(std::size_t label, std::string_view text) = 0;
+    // The text shows while the pointer rests over the ImageButton, for as long as the window lives.
+    virtual void setHoverHint(std::size_t button, std::string_view text) = 0;
 };
 
 class Toolkit {
@@ -68,7 +71,6 @@ public:
     // until the handler ends, so that no handler's pause sees its window closed under it.
     virtual void pause(std::int32_t milliseconds) = 0;
     virtual void playSound(SoundData sound) = 0;
-    virtual void setHoverHint(std::int32_t handle, std::string_view text) = 0;
     virtual std::int32_t randomInteger() = 0;
     virtual void exitProgram() = 0;
 };

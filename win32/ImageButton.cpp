@@ -1,8 +1,9 @@
 #include "win32/ImageButton.h"
 
 #include "win32/OffscreenBuffer.h"
-#include "win32/Win32Toolkit.h"
 #include "win32/Win32Window.h"
+
+#include <utility>
 
 namespace vesmira::win32 {
 namespace {
@@ -22,12 +23,11 @@ void ImageButton::registerClass(HINSTANCE instance) {
 // The native window covers only the part of the button that shows, so only that part takes the
 // pointer; pictures are drawn from the whole button's corner and cut at the window's edges.
 // Each button goes on top of the child windows made before it.
-ImageButton::ImageButton(Win32Window& owner, std::size_t index, const ControlEntry& entry, const Rect& rect,
-                         const Rect& visible)
-    : owner_(owner), index_(index), entry_(entry), rect_(rect), visible_(visible) {
+ImageButton::ImageButton(CreateArgs args) : args_(std::move(args)) {
+    const Rect& visible = args_.visible;
     if (visible.width <= 0 || visible.height <= 0) return;
     button_ = CreateWindowExW(0, buttonClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, visible.left, visible.top,
-                              visible.width, visible.height, owner.handle(), nullptr, owner.toolkit().instance(), this);
+                              visible.width, visible.height, args_.parent, nullptr, args_.instance, this);
     if (button_) SetWindowPos(button_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
@@ -86,7 +86,7 @@ LRESULT ImageButton::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // that X sent to a window destroyed before it was read), so it comes to nothing.
             // Outside the button, this press reached it only through the capture left behind.
             if (state_.isHeld()) {
-                state_.leftButtonReleased(false);
+                state_.cancelPress();
                 if (!pointerInside(lParam)) {
                     ReleaseCapture();
                     InvalidateRect(button_, nullptr, FALSE);
@@ -106,21 +106,25 @@ LRESULT ImageButton::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (GetCapture() == button_) ReleaseCapture();
             if (!held) return 0;
             InvalidateRect(button_, nullptr, FALSE);
-            // The handler may destroy this button's window and this object with it: nothing after.
-            if (click) owner_.events().clicked(owner_.address(index_));
+            // The handler may destroy this button's window and this object with it, the callback
+            // too: it runs from a copy, and nothing comes after.
+            if (click) {
+                const auto onClicked = args_.onClicked;
+                onClicked();
+            }
             return 0;
         }
         case WM_CAPTURECHANGED:
             // Also sent when the button takes again the capture it holds: that takes nothing away.
             if (reinterpret_cast<HWND>(lParam) == button_) return 0;
-            if (state_.isHeld()) {  // the system took the pointer away: the press comes to nothing
-                state_.leftButtonReleased(false);
+            if (state_.isHeld()) {  // the system took the pointer away
+                state_.inputTakenAway();
                 InvalidateRect(button_, nullptr, FALSE);
             }
             return 0;
         case WM_SETCURSOR:
             if (LOWORD(lParam) == HTCLIENT) {
-                SetCursor(owner_.toolkit().cursorFor(entry_.cursor));
+                SetCursor(args_.cursor);
                 return TRUE;
             }
             break;
@@ -148,14 +152,15 @@ void ImageButton::paint() {
     PAINTSTRUCT paintStruct;
     HDC screen = BeginPaint(button_, &paintStruct);
     {
-        const OffscreenBuffer buffer(screen, visible_);
-        const auto& pictures = entry_.as<ImageButtonProps>();
+        const Rect& visible = args_.visible;
+        const OffscreenBuffer buffer(screen, visible);
+        const ImageButtonProps& pictures = args_.pictures;
         Picture face = state_.face(pictures);
-        if (!IsWindowEnabled(owner_.handle()) && pictures.disabled != Picture::none) face = pictures.disabled;
-        const RECT all{visible_.left, visible_.top, visible_.right(), visible_.bottom()};
+        if (!IsWindowEnabled(args_.parent) && pictures.disabled != Picture::none) face = pictures.disabled;
+        const RECT all{visible.left, visible.top, visible.right(), visible.bottom()};
         FillRect(buffer.dc(), &all, GetSysColorBrush(COLOR_BTNFACE));
-        owner_.toolkit().pictures().drawOwnSize(buffer.dc(), face, rect_.left, rect_.top);
-        owner_.paintAbove(buffer.dc(), index_, visible_);
+        args_.pictureCache->drawOwnSize(buffer.dc(), face, args_.rect.left, args_.rect.top);
+        args_.paintAbove(buffer.dc(), visible);
         buffer.copyTo(screen, 0, 0);
     }
     EndPaint(button_, &paintStruct);

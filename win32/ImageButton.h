@@ -4,17 +4,30 @@
 
 #include "catalog/WindowCatalog.h"
 #include "ui/ImageButtonState.h"
+#include "win32/Pictures.h"
 #include "win32/WinApi.h"
+
+#include <functional>
 
 namespace vesmira::win32 {
 
-class Win32Window;
-
 class ImageButton {
 public:
-    // `rect` is the button in window coordinates, `visible` the part of it that shows.
-    ImageButton(Win32Window& owner, std::size_t index, const ControlEntry& entry, const Rect& rect,
-                const Rect& visible);
+    struct CreateArgs {
+        HWND parent = nullptr;
+        HINSTANCE instance = nullptr;
+        ImageButtonProps pictures;
+        Rect rect;     // the whole button, in the parent's coordinates
+        Rect visible;  // the part of it that shows
+        HCURSOR cursor = nullptr;
+        PictureCache* pictureCache = nullptr;
+        std::function<void()> onClicked;
+        // Paints what the window stacks above the button into a DC in the parent's coordinates,
+        // within the area.
+        std::function<void(HDC, const Rect&)> paintAbove;
+    };
+
+    explicit ImageButton(CreateArgs args);
     // Leaves the native window to go with its parent; from now on it only does the defaults.
     ~ImageButton();
     ImageButton(const ImageButton&) = delete;
@@ -30,11 +43,7 @@ private:
     bool pointerInside(LPARAM lParam) const;
     void passOn(UINT message, WPARAM wParam, LPARAM lParam) const;
 
-    Win32Window& owner_;
-    std::size_t index_;
-    const ControlEntry& entry_;
-    Rect rect_;
-    Rect visible_;
+    CreateArgs args_;
     HWND button_ = nullptr;
     ImageButtonState state_;
     bool tracking_ = false;

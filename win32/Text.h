@@ -2,6 +2,7 @@
 // character shows the same on a Windows of any language.
 #pragma once
 
+#include "catalog/WindowCatalog.h"
 #include "win32/WinApi.h"
 
 #include <string>
@@ -18,6 +19,6 @@ inline std::wstring toWide(std::string_view utf8) {
     return wide;
 }
 
-inline RECT toRECT(int left, int top, int width, int height) { return RECT{left, top, left + width, top + height}; }
+inline RECT toRECT(const Rect& rect) { return RECT{rect.left, rect.top, rect.right(), rect.bottom()}; }
 
 }  // namespace vesmira::win32

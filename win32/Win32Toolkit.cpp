@@ -1,10 +1,8 @@
 #include "win32/Win32Toolkit.h"
 
-#include "win32/IconAndCursor.h"
 #include "win32/ImageButton.h"
 #include "win32/PauseDeadline.h"
 #include "win32/Sound.h"
-#include "win32/Text.h"
 #include "win32/WebBrowserHost.h"
 #include "win32/Win32Window.h"
 
@@ -59,17 +57,10 @@ Win32Toolkit::Win32Toolkit(HINSTANCE instance)
     Win32Window::registerClass(instance);
     ImageButton::registerClass(instance);
     WebBrowserHost::registerClass(instance);
-
-    greenArrow_ = makeGreenArrowCursor();
-    bigIcon_ = makeProgramIcon(GetSystemMetrics(SM_CXICON));
-    smallIcon_ = makeProgramIcon(GetSystemMetrics(SM_CXSMICON));
 }
 
 Win32Toolkit::~Win32Toolkit() {
     if (messageWindow_) DestroyWindow(messageWindow_);
-    if (greenArrow_) DestroyCursor(greenArrow_);
-    if (bigIcon_) DestroyIcon(bigIcon_);
-    if (smallIcon_) DestroyIcon(smallIcon_);
 }
 
 std::unique_ptr<NativeWindow> Win32Toolkit::makeWindow(const WindowEntry& entry, std::uint32_t instance,
@@ -115,14 +106,6 @@ void Win32Toolkit::pause(std::int32_t milliseconds) {
 }
 
 void Win32Toolkit::playSound(SoundData sound) { playSoundFromMemory(sound); }
-
-void Win32Toolkit::setHoverHint(std::int32_t handle, std::string_view text) {
-    HWND button = reinterpret_cast<HWND>(static_cast<INT_PTR>(handle));
-    if (!handle || !IsWindow(button)) return;
-    if (Win32Window* window = Win32Window::fromHandle(GetAncestor(button, GA_PARENT))) {
-        window->attachHint(button, toWide(text));
-    }
-}
 
 // Whole numbers from 0 to 32767, like the C library's rand().
 std::int32_t Win32Toolkit::randomInteger() { return random_.next(); }

@@ -1,13 +1,12 @@
 // The Win32 platform behind the core's lifecycle: windows, the message loops (the main one, the
-// nested ones of modal loads, the pause that holds input back), sound, hover hints and the
-// resources that every window shares (decoded pictures, fonts, icon, cursor).
+// nested ones of modal loads, the pause that holds input back), sound, and the resources that
+// every window shares.
 #pragma once
 
 #include "ui/RandomNumbers.h"
 #include "ui/Toolkit.h"
-#include "win32/Fonts.h"
-#include "win32/Pictures.h"
 #include "win32/WinApi.h"
+#include "win32/WindowResources.h"
 
 #include <utility>
 
@@ -26,20 +25,11 @@ public:
     void wake() override;
     void pause(std::int32_t milliseconds) override;
     void playSound(SoundData sound) override;
-    void setHoverHint(std::int32_t handle, std::string_view text) override;
     std::int32_t randomInteger() override;
     void exitProgram() override;
 
     HINSTANCE instance() const { return instance_; }
-    PictureCache& pictures() { return pictures_; }
-    FontCache& fonts() { return fonts_; }
-    HCURSOR greenArrowCursor() const { return greenArrow_; }
-    // The pointer over a control: the green arrow where it carries it, else the system's arrow.
-    HCURSOR cursorFor(Cursor cursor) const {
-        return cursor == Cursor::greenArrow && greenArrow_ ? greenArrow_ : LoadCursorW(nullptr, IDC_ARROW);
-    }
-    HICON bigIcon() const { return bigIcon_; }
-    HICON smallIcon() const { return smallIcon_; }
+    WindowResources& resources() { return resources_; }
 
     // Destroys the native window once the code now running has returned to a message loop, so
     // that no call still on the stack finds its window gone.
@@ -56,11 +46,7 @@ private:
 
     HINSTANCE instance_;
     HWND messageWindow_ = nullptr;
-    PictureCache pictures_;
-    FontCache fonts_;
-    HCURSOR greenArrow_ = nullptr;
-    HICON bigIcon_ = nullptr;
-    HICON smallIcon_ = nullptr;
+    WindowResources resources_;
     RandomNumbers random_;
     bool activationLost_ = false;
 };

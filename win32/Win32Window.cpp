@@ -1,35 +1,16 @@
 #include "win32/Win32Window.h"
 
 #include "ui/Geometry.h"
+#include "win32/BrowserShape.h"
 #include "win32/ImageButton.h"
-#include "win32/OffscreenBuffer.h"
 #include "win32/Text.h"
 #include "win32/Tooltip.h"
 #include "win32/WebBrowserHost.h"
 #include "win32/Win32Toolkit.h"
 
-#include <algorithm>
-
 namespace vesmira::win32 {
 namespace {
-
 constexpr wchar_t windowClass[] = L"VesmiraWindow";
-
-COLORREF colourOr(const Colour& colour, COLORREF fallback) {
-    return colour.isDefault ? fallback : RGB(colour.red, colour.green, colour.blue);
-}
-
-RECT toRECT(const Rect& rect) { return RECT{rect.left, rect.top, rect.right(), rect.bottom()}; }
-
-// One line from the left edge, centred in the height, never wrapped, cut at the edges.
-void drawLine(HDC dc, HFONT font, const std::wstring& text, const Rect& rect) {
-    HGDIOBJ oldFont = SelectObject(dc, font);
-    RECT box = toRECT(rect);
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box,
-              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
-    SelectObject(dc, oldFont);
-}
-
 }  // namespace
 
 void Win32Window::registerClass(HINSTANCE instance) {
@@ -51,13 +32,18 @@ Win32Window* Win32Window::fromHandle(HWND window) {
 // No frame and no caption bar: the entry's size is the client area. The system menu lets the
 // system close (Alt+F4) and the taskbar minimize and restore.
 Win32Window::Win32Window(Win32Toolkit& toolkit, const WindowEntry& entry, std::uint32_t instance, ToolkitEvents& events)
-    : toolkit_(toolkit), entry_(entry), instance_(instance), events_(events) {
+    : toolkit_(toolkit),
+      entry_(entry),
+      instance_(instance),
+      events_(events),
+      windowless_(entry, toolkit.resources()),
+      buttons_(entry.controls.size()) {
     window_ = CreateWindowExW(0, windowClass, toWide(entry.caption).c_str(),
                               WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, entry.left, entry.top,
                               entry.width, entry.height, nullptr, nullptr, toolkit.instance(), this);
     if (window_ && entry.icon == Icon::programIcon) {
-        SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(toolkit.bigIcon()));
-        SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(toolkit.smallIcon()));
+        SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(toolkit.resources().bigIcon()));
+        SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(toolkit.resources().smallIcon()));
     }
 }
 
@@ -70,7 +56,7 @@ Win32Window::~Win32Window() {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     browser_.reset();
     for (HWND hint : hints_) ShowWindow(hint, SW_HIDE);
-    controls_.clear();
+    buttons_.clear();
     if (GetActiveWindow() == window_) toolkit_.activationLost();
     ShowWindow(window_, SW_HIDE);
     toolkit_.destroyLater(window_);
@@ -78,35 +64,49 @@ Win32Window::~Win32Window() {
 
 void Win32Window::addControl(std::size_t index, std::optional<std::size_t>) {
     if (!window_) return;
+    windowless_.add(index);
     const ControlEntry& entry = entry_.controls[index];
-    Control control{index, windowRect(entry_, index), visibleRect(entry_, index), {}, nullptr};
     switch (entry.kind()) {
-        case ControlKind::TransparentLabel:
-            control.text = toWide(entry.as<TransparentLabelProps>().text);
-            break;
-        case ControlKind::Label:
-            control.text = toWide(entry.as<LabelProps>().text);
-            break;
         case ControlKind::ImageButton:
-            control.button = std::make_unique<ImageButton>(*this, index, entry, control.rect, control.visible);
+            buttons_[index] = makeButton(index);
             break;
         case ControlKind::Timer:
             timers_.push_back(
                 SetTimer(window_, index + 1, static_cast<UINT>(entry.as<TimerProps>().intervalMs), nullptr));
             break;
         case ControlKind::WebBrowser:
-            browser_ =
-                WebBrowserHost::create(window_, toolkit_.instance(), toRECT(control.rect), browserShape(index),
-                                       toWide(entry.as<WebBrowserProps>().address),
-                                       entry.cursor == Cursor::greenArrow ? toolkit_.greenArrowCursor() : nullptr);
+            browser_ = WebBrowserHost::create(
+                window_, toolkit_.instance(), toRECT(windowRect(entry_, index)),
+                browserShape(entry_, index, toolkit_.resources().fonts()), toWide(entry.as<WebBrowserProps>().address),
+                entry.cursor == Cursor::greenArrow ? toolkit_.resources().greenArrowCursor() : nullptr);
             break;
         case ControlKind::PictureBox:
-            break;
+        case ControlKind::TransparentLabel:
+        case ControlKind::Label:
+            break;  // painted by the window itself
     }
-    controls_.push_back(std::move(control));
 }
 
-void Win32Window::show() {
+std::unique_ptr<ImageButton> Win32Window::makeButton(std::size_t index) {
+    WindowResources& resources = toolkit_.resources();
+    ToolkitEvents* reportTo = &events_;
+    const ControlAddress at = address(index);
+    WindowlessControls* painter = &windowless_;
+    return std::make_unique<ImageButton>(ImageButton::CreateArgs{
+        .parent = window_,
+        .instance = toolkit_.instance(),
+        .pictures = entry_.controls[index].as<ImageButtonProps>(),
+        .rect = windowRect(entry_, index),
+        .visible = visibleRect(entry_, index),
+        .cursor = resources.cursorFor(entry_.controls[index].cursor),
+        .pictureCache = &resources.pictures(),
+        .onClicked = [reportTo, at] { reportTo->clicked(at); },
+        .paintAbove = [painter, index](HDC dc, const Rect& area) { painter->paintAbove(dc, index, area); },
+    });
+}
+
+// A modal window needs nothing more here: the others are disabled while it waits.
+void Win32Window::show(Modality) {
     if (!window_) return;
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
@@ -128,32 +128,20 @@ void Win32Window::setInputEnabled(bool enabled) {
 }
 
 std::int32_t Win32Window::nativeHandle(std::size_t button) {
-    for (const Control& control : controls_) {
-        if (control.index == button && control.button) {
-            return static_cast<std::int32_t>(reinterpret_cast<INT_PTR>(control.button->handle()));
-        }
-    }
-    return 0;
+    if (button >= buttons_.size() || !buttons_[button]) return 0;
+    return static_cast<std::int32_t>(reinterpret_cast<INT_PTR>(buttons_[button]->handle()));
 }
 
 void Win32Window::setLabelText(std::size_t label, std::string_view text) {
-    for (Control& control : controls_) {
-        if (control.index != label) continue;
-        control.text = toWide(text);
-        invalidate(control.visible);
+    const RECT dirty = toRECT(windowless_.setText(label, text));
+    RedrawWindow(window_, &dirty, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void Win32Window::setHoverHint(std::size_t button, std::string_view text) {
+    if (button >= buttons_.size() || !buttons_[button] || !buttons_[button]->handle()) return;
+    if (HWND hint = makeHoverHint(window_, buttons_[button]->handle(), toWide(text), toolkit_.instance())) {
+        hints_.push_back(hint);
     }
-}
-
-void Win32Window::attachHint(HWND button, const std::wstring& text) {
-    const bool ours = std::ranges::any_of(
-        controls_, [&](const Control& control) { return control.button && control.button->handle() == button; });
-    if (!ours) return;
-    if (HWND hint = makeHoverHint(window_, button, text, toolkit_.instance())) hints_.push_back(hint);
-}
-
-void Win32Window::paintAbove(HDC dc, std::size_t button, const Rect& area) {
-    const auto found = std::ranges::find(controls_, button, &Control::index);
-    if (found != controls_.end()) paintFrom(dc, static_cast<std::size_t>(found - controls_.begin()) + 1, area);
 }
 
 LRESULT CALLBACK Win32Window::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -176,7 +164,7 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ERASEBKGND:
             return 1;
         case WM_PAINT:
-            paint();
+            windowless_.paintWindow(window_);
             return 0;
         case WM_CLOSE:  // may be sent inside a pause, which only a posted message can wait out
             PostMessageW(window_, Win32Toolkit::closeRequestMessage, 0, 0);
@@ -189,10 +177,11 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_LBUTTONDOWN: {
             const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-            const Control* control = controlAt(point);
-            if (control && entry_.controls[control->index].kind() == ControlKind::PictureBox) {
-                events_.leftButtonDown(address(control->index), point.x - control->rect.left,
-                                       point.y - control->rect.top, static_cast<std::int32_t>(wParam));
+            const auto control = windowless_.pointerTargetAt(point);
+            if (control && entry_.controls[*control].kind() == ControlKind::PictureBox) {
+                const Rect rect = windowRect(entry_, *control);
+                events_.leftButtonDown(address(*control), point.x - rect.left, point.y - rect.top,
+                                       static_cast<std::int32_t>(wParam));
             }
             return 0;
         }
@@ -201,8 +190,9 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 POINT point{};
                 GetCursorPos(&point);
                 ScreenToClient(window_, &point);
-                const Control* control = controlAt(point);
-                SetCursor(toolkit_.cursorFor(control ? entry_.controls[control->index].cursor : Cursor::standard));
+                const auto control = windowless_.pointerTargetAt(point);
+                SetCursor(
+                    toolkit_.resources().cursorFor(control ? entry_.controls[*control].cursor : Cursor::standard));
                 return TRUE;
             }
             break;
@@ -210,127 +200,6 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
-}
-
-// Back to front into an off-screen bitmap, then onto the screen in one copy, so nothing flickers.
-// The bitmap's origin is the window point of the paint area's top-left corner.
-void Win32Window::paint() {
-    PAINTSTRUCT paintStruct;
-    HDC screen = BeginPaint(window_, &paintStruct);
-    const RECT& dirty = paintStruct.rcPaint;
-    const Rect area{dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top};
-    if (!isEmpty(area)) {
-        const OffscreenBuffer buffer(screen, area);
-        HBRUSH background = CreateSolidBrush(colourOr(entry_.background, GetSysColor(COLOR_BTNFACE)));
-        FillRect(buffer.dc(), &dirty, background);
-        DeleteObject(background);
-        paintFrom(buffer.dc(), 0, area);
-        buffer.copyTo(screen, area.left, area.top);
-    }
-    EndPaint(window_, &paintStruct);
-}
-
-void Win32Window::paintFrom(HDC dc, std::size_t first, const Rect& area) {
-    for (std::size_t position = first; position < controls_.size(); ++position) {
-        const Control& control = controls_[position];
-        const Rect clip = intersect(control.visible, area);
-        if (isEmpty(clip)) continue;
-        const int saved = SaveDC(dc);
-        IntersectClipRect(dc, clip.left, clip.top, clip.right(), clip.bottom());
-        paintControl(dc, control);
-        RestoreDC(dc, saved);
-    }
-}
-
-void Win32Window::paintControl(HDC dc, const Control& control) {
-    const ControlEntry& entry = entry_.controls[control.index];
-    switch (entry.kind()) {
-        case ControlKind::PictureBox: {
-            const auto& box = entry.as<PictureBoxProps>();
-            if (box.mode == PictureMode::ownSize) {
-                toolkit_.pictures().drawOwnSize(dc, box.picture, control.rect.left, control.rect.top);
-            } else {
-                toolkit_.pictures().drawStretched(dc, box.picture, toRECT(control.rect));
-            }
-            break;
-        }
-        case ControlKind::TransparentLabel:
-            SetBkMode(dc, TRANSPARENT);
-            SetTextColor(dc, RGB(0, 0, 0));
-            drawLine(dc, toolkit_.fonts().font(*entry.as<TransparentLabelProps>().font), control.text, control.rect);
-            break;
-        case ControlKind::Label: {
-            const auto& label = entry.as<LabelProps>();
-            HBRUSH ground = CreateSolidBrush(colourOr(label.backgroundColour, GetSysColor(COLOR_BTNFACE)));
-            const RECT box = toRECT(control.rect);
-            FillRect(dc, &box, ground);
-            DeleteObject(ground);
-            SetBkMode(dc, TRANSPARENT);
-            SetTextColor(dc, colourOr(label.textColour, RGB(0, 0, 0)));
-            drawLine(dc, toolkit_.fonts().font(*label.font), control.text, control.rect);
-            break;
-        }
-        case ControlKind::ImageButton:
-        case ControlKind::Timer:
-        case ControlKind::WebBrowser:
-            break;  // child windows, or nothing to draw
-    }
-}
-
-const Win32Window::Control* Win32Window::controlAt(POINT point) const {
-    for (auto control = controls_.rbegin(); control != controls_.rend(); ++control) {
-        const ControlKind kind = entry_.controls[control->index].kind();
-        if ((kind == ControlKind::PictureBox || kind == ControlKind::Label) &&
-            contains(control->visible, point.x, point.y)) {
-            return &*control;
-        }
-    }
-    return nullptr;
-}
-
-// The browser is a child window under everything else. Its window keeps only the parts that no
-// control above it covers, so that this window paints the frame there; above a TransparentLabel
-// only the glyphs are cut out, and the page shows around and between them. The shape comes from
-// the catalog, so that it is in place before the control first draws.
-HRGN Win32Window::browserShape(std::size_t browser) {
-    const std::vector<std::size_t> order = buildOrder(entry_);
-    const auto position = std::ranges::find(order, browser);
-    const Rect browserRect = windowRect(entry_, browser);
-    HRGN shape = CreateRectRgn(0, 0, browserRect.width, browserRect.height);
-    for (auto above = position == order.end() ? order.end() : position + 1; above != order.end(); ++above) {
-        const ControlEntry& entry = entry_.controls[*above];
-        const Rect rect = windowRect(entry_, *above);
-        const Rect visible = visibleRect(entry_, *above);
-        if (entry.kind() == ControlKind::Timer || isEmpty(visible)) continue;
-        HRGN covered = nullptr;
-        if (entry.kind() == ControlKind::TransparentLabel) {
-            HDC dc = CreateCompatibleDC(nullptr);
-            SetBkMode(dc, TRANSPARENT);
-            BeginPath(dc);
-            drawLine(dc, toolkit_.fonts().font(*entry.as<TransparentLabelProps>().font),
-                     toWide(entry.as<TransparentLabelProps>().text), rect);
-            EndPath(dc);
-            covered = PathToRegion(dc);
-            DeleteDC(dc);
-            if (covered) {
-                HRGN inside = CreateRectRgn(visible.left, visible.top, visible.right(), visible.bottom());
-                CombineRgn(covered, covered, inside, RGN_AND);
-                DeleteObject(inside);
-            }
-        } else {
-            covered = CreateRectRgn(visible.left, visible.top, visible.right(), visible.bottom());
-        }
-        if (!covered) continue;
-        OffsetRgn(covered, -browserRect.left, -browserRect.top);
-        CombineRgn(shape, shape, covered, RGN_DIFF);
-        DeleteObject(covered);
-    }
-    return shape;
-}
-
-void Win32Window::invalidate(const Rect& area) {
-    const RECT dirty = toRECT(area);
-    RedrawWindow(window_, &dirty, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 }  // namespace vesmira::win32

@@ -5,9 +5,9 @@
 
 #include "ui/Toolkit.h"
 #include "win32/WinApi.h"
+#include "win32/WindowlessControls.h"
 
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace vesmira::win32 {
@@ -24,53 +24,31 @@ public:
     Win32Window& operator=(const Win32Window&) = delete;
 
     void addControl(std::size_t index, std::optional<std::size_t> parent) override;
-    void show() override;
+    void show(Modality modality) override;
     void bringToFront() override;
     void minimize() override;
     void setInputEnabled(bool enabled) override;
     std::int32_t nativeHandle(std::size_t button) override;
     void setLabelText(std::size_t label, std::string_view text) override;
+    void setHoverHint(std::size_t button, std::string_view text) override;
 
     static void registerClass(HINSTANCE instance);
     // The window behind a top-level handle of ours, or null.
     static Win32Window* fromHandle(HWND window);
 
-    HWND handle() const { return window_; }
-    Win32Toolkit& toolkit() const { return toolkit_; }
-    ToolkitEvents& events() const { return events_; }
-    ControlAddress address(std::size_t control) const { return {entry_.id, instance_, control}; }
-
-    // Paints the pictures and labels stacked above the ImageButton `button` into `dc`, whose logical
-    // coordinates are this window's, within `area`.
-    void paintAbove(HDC dc, std::size_t button, const Rect& area);
-    void attachHint(HWND button, const std::wstring& text);
-
 private:
-    struct Control {
-        std::size_t index = 0;
-        Rect rect;     // window coordinates
-        Rect visible;  // the part that shows, cut at its parents and the window
-        std::wstring text;
-        std::unique_ptr<ImageButton> button;
-    };
-
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void paint();
-    // Paints the windowless controls from build position `first` on, within `area`.
-    void paintFrom(HDC dc, std::size_t first, const Rect& area);
-    void paintControl(HDC dc, const Control& control);
-    // The topmost picture or plain label under the point; TransparentLabels let the pointer through.
-    const Control* controlAt(POINT point) const;
-    HRGN browserShape(std::size_t browser);
-    void invalidate(const Rect& area);
+    ControlAddress address(std::size_t control) const { return {entry_.id, instance_, control}; }
+    std::unique_ptr<ImageButton> makeButton(std::size_t index);
 
     Win32Toolkit& toolkit_;
     const WindowEntry& entry_;
     std::uint32_t instance_;
     ToolkitEvents& events_;
     HWND window_ = nullptr;
-    std::vector<Control> controls_;  // build order: back to front
+    WindowlessControls windowless_;
+    std::vector<std::unique_ptr<ImageButton>> buttons_;  // by catalog index; null where there is none
     std::unique_ptr<WebBrowserHost> browser_;
     std::vector<HWND> hints_;
     std::vector<UINT_PTR> timers_;

@@ -93,6 +93,7 @@ struct TopmostCase {
     WindowId window;
     std::int32_t x, y;
     std::string_view topmost;
+    std::string_view pointerTarget = {};  // where the topmost lets the pointer through to another
 };
 
 class Topmost : public testing::TestWithParam<TopmostCase> {};
@@ -102,6 +103,10 @@ TEST_P(Topmost, showsTheControlListedFirstWhereSiblingsOverlap) {
     const auto top = topmostControlAt(catalogEntry(c.window), c.x, c.y);
     ASSERT_TRUE(top);
     EXPECT_EQ(catalogEntry(c.window).controls[*top].name, c.topmost);
+    const auto target = pointerTargetAt(catalogEntry(c.window), c.x, c.y);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(catalogEntry(c.window).controls[*target].name, c.pointerTarget.empty() ? c.topmost : c.pointerTarget)
+        << "takes the pointer";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,9 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
         // 图形按钮2 covers 图形按钮1's rightmost column.
         TopmostCase{WindowId::MainWindow, 126, 50, "图形按钮2"},
         TopmostCase{WindowId::MainWindow, 125, 50, "图形按钮1"},
-        // 透明标签3 lies over the counter's left part.
-        TopmostCase{WindowId::MainWindow, 140, 270, "透明标签3"},
-        TopmostCase{WindowId::MainWindow, 160, 270, "透明标签2"}, TopmostCase{WindowId::MainWindow, 10, 10, "图片框1"},
+        // 透明标签3 lies over the counter's left part; both labels let the pointer through to the background.
+        TopmostCase{WindowId::MainWindow, 140, 270, "透明标签3", "图片框1"},
+        TopmostCase{WindowId::MainWindow, 160, 270, "透明标签2", "图片框1"},
+        TopmostCase{WindowId::MainWindow, 10, 10, "图片框1"},
         // FM over 音乐; the logo and the minimize button over the page.
         TopmostCase{WindowId::MusicWindow, 100, 40, "标签2"}, TopmostCase{WindowId::MusicWindow, 20, 40, "标签1"},
         TopmostCase{WindowId::MusicWindow, 20, 80, "图形按钮1"},
@@ -121,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
         TopmostCase{WindowId::MusicWindow, 850, 10, "图形按钮7"},
         TopmostCase{WindowId::MusicWindow, 850, 19, "图片框3"},
         // WeatherWindow: title label over the title bar and over the page below it.
-        TopmostCase{WindowId::WeatherWindow, 300, 10, "透明标签1"},
-        TopmostCase{WindowId::WeatherWindow, 300, 28, "透明标签1"},
+        TopmostCase{WindowId::WeatherWindow, 300, 10, "透明标签1", "图片框2"},
+        TopmostCase{WindowId::WeatherWindow, 300, 28, "透明标签1", "超文本浏览框1"},
         TopmostCase{WindowId::WeatherWindow, 630, 468, "图片框4"},
         TopmostCase{WindowId::WeatherWindow, 11, 10, "图片框2"},
         // QqToolsWindow and ZombieGameWindow: side edges over the title bar.
@@ -131,8 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         TopmostCase{WindowId::ZombieGameWindow, 660, 33, "图片框3"},
         // FunnyPicturesWindow: the title bar and its close button over the right edge.
         TopmostCase{WindowId::FunnyPicturesWindow, 560, 10, "图形按钮1"},
-        // AppCollectionWindow: captions over the tiles' edges, the close button over the title bar.
-        TopmostCase{WindowId::AppCollectionWindow, 30, 95, "透明标签3"},
+        // AppCollectionWindow: captions over the tiles' edges (a click goes to the tile), the close
+        // button over the title bar.
+        TopmostCase{WindowId::AppCollectionWindow, 30, 95, "透明标签3", "图形按钮1"},
         TopmostCase{WindowId::AppCollectionWindow, 260, 5, "图形按钮8"},
         TopmostCase{WindowId::AppCollectionWindow, 140, 60, "图形按钮2"},
         // WebTvWindow: the rightmost column at the top shows the page.

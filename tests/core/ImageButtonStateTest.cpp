@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace vesmira {
 namespace {
 
@@ -50,6 +52,22 @@ TEST(ImageButtonState, clicksOnlyForAPressAndAReleaseBothOverTheButton) {
             << "pressed over " << c.pressedOver << ", released over " << c.releasedOver;
         EXPECT_FALSE(state.isHeld());
         EXPECT_FALSE(state.leftButtonReleased(c.releasedOver)) << "a second release is no click";
+    }
+}
+
+// A press cut short, by a lost release or by input taken away, leaves the normal picture and no click.
+TEST(ImageButtonState, endsAPressCutShortWithTheNormalPictureAndNoClick) {
+    const std::pair<const char*, void (ImageButtonState::*)()> steps[] = {
+        {"cancelPress", &ImageButtonState::cancelPress}, {"inputTakenAway", &ImageButtonState::inputTakenAway}};
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        ImageButtonState state;
+        state.pointerEntered();
+        state.leftButtonPressed();
+        (state.*step)();
+        EXPECT_EQ(state.face(tile), Picture::TvTilePicture);
+        EXPECT_FALSE(state.isHeld());
+        EXPECT_FALSE(state.leftButtonReleased(true)) << "the release that follows is no click";
     }
 }
 

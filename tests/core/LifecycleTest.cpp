@@ -51,6 +51,22 @@ TEST_F(Lifecycle, modalNestOfMainAppCollectionAndWebTvUnwindsInOrder) {
     EXPECT_EQ(countCalls("loadWindow QqToolsWindow modal"), 0u);
 }
 
+// The platform learns from the load which window is modal, so that it keeps that one above the others.
+TEST_F(Lifecycle, showsEachWindowModalOrModelessAsItWasLoaded) {
+    click(1000, MainWindow, "图形按钮2");  // MusicWindow, modeless
+    click(2000, MainWindow, "图形按钮1");  // AppCollectionWindow, modal
+    std::vector<std::optional<Modality>> shownAs;
+    check(3000, [&] {
+        for (const WindowId window : {MainWindow, MusicWindow, AppCollectionWindow})
+            shownAs.push_back(ui.window(window)->shownAs());
+    });
+    click(4000, AppCollectionWindow, "图形按钮8");
+    closeMainWindowAt(5000);
+    run();
+
+    EXPECT_EQ(shownAs, (std::vector<std::optional<Modality>>{modeless, modeless, modal}));
+}
+
 TEST_F(Lifecycle, blocksInputToEveryOtherWindowWhileAModalWindowWaitsAndKeepsTheCounterTicking) {
     ui.setRandomNumbers({111, 222});
     click(1000, MainWindow, "图形按钮2");  // MusicWindow, modeless
@@ -167,7 +183,7 @@ TEST_F(Lifecycle, aModalWaitThatEndedLeavesNoFlagBehindForALaterDestroy) {
     click(1000, MainWindow, "图形按钮1");  // AppCollectionWindow, modal
     bool stillLoaded = false;
     check(2000, [&] {
-        services().loadWindow(WebTvWindow, true);  // returns once the program ends below
+        services().loadWindow(WebTvWindow, modal);  // returns once the program ends below
         stillLoaded = ui.window(WebTvWindow) != nullptr;
         services().destroyWindow(WebTvWindow);
     });
@@ -207,6 +223,31 @@ TEST_F(Lifecycle, windowOpenedAgainIsBuiltAfreshWithItsLabelTextHintAndCreatedHa
     EXPECT_NE(secondHandle, firstHandle) << "a new close button";
     EXPECT_EQ(countCalls("nativeHandle MusicWindow 图形按钮7 -> " + std::to_string(secondHandle)), 1u);
     EXPECT_EQ(countCalls("nativeHandle MusicWindow 图形按钮7 -> " + std::to_string(firstHandle)), 1u);
+}
+
+// A hint goes to the one button that its handle names, and only while that button's window is loaded.
+TEST_F(Lifecycle, givesAHintToTheButtonItsHandleNamesAndNoneThroughTheHandleOfAClosedWindow) {
+    click(1000, MainWindow, "图形按钮2");
+    std::int32_t minimizeHandle = 0;
+    std::vector<std::optional<std::string>> hints;
+    check(2000, [&] {
+        minimizeHandle = services().nativeHandle({MusicWindow, "图形按钮1"});
+        services().setHoverHint(minimizeHandle, "最小化", false, false);
+        hints = {ui.hoverHint(MusicWindow, "图形按钮1"), ui.hoverHint(MusicWindow, "图形按钮7"),
+                 ui.hoverHint(MainWindow, "图形按钮1")};
+    });
+    click(3000, MusicWindow, "图形按钮7");
+    click(4000, MainWindow, "图形按钮2");
+    std::optional<std::string> afterReload;
+    check(5000, [&] {
+        services().setHoverHint(minimizeHandle, "stale", false, false);
+        afterReload = ui.hoverHint(MusicWindow, "图形按钮1");
+    });
+    closeMainWindowAt(6000);
+    run();
+
+    EXPECT_EQ(hints, (std::vector<std::optional<std::string>>{"最小化", "关闭", std::nullopt}));
+    EXPECT_EQ(afterReload, std::nullopt) << "the old handle names no button of the new load";
 }
 
 TEST_F(Lifecycle, loadingAnOpenWindowBringsItToTheFrontInsteadOfASecondInstance) {

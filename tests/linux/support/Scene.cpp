@@ -1,9 +1,7 @@
 #include "tests/linux/support/Scene.h"
 
-#include "ui/Geometry.h"
 #include "ui/Resources.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -34,24 +32,12 @@ Rgb colourAt(const QImage& image, int x, int y) {
 }
 
 Scene::Scene(const WindowEntry& entry) : entry_(entry) {
-    topmostFirst_ = buildOrder(entry);
-    std::ranges::reverse(topmostFirst_);
     for (std::size_t i = 0; i < entry.controls.size(); ++i) {
         const ControlEntry& control = entry.controls[i];
         if (control.kind() == ControlKind::PictureBox && control.as<PictureBoxProps>().mode == PictureMode::stretched) {
             stretched_[i] = scaledPicture(control.as<PictureBoxProps>().picture, control.rect.width, control.rect.height);
         }
     }
-}
-
-std::optional<std::size_t> Scene::drawnAt(int x, int y, bool countTransparentLabels) const {
-    for (const std::size_t index : topmostFirst_) {
-        const ControlKind kind = entry_.controls[index].kind();
-        if (kind == ControlKind::Timer) continue;
-        if (kind == ControlKind::TransparentLabel && !countTransparentLabels) continue;
-        if (contains(visibleRect(entry_, index), x, y)) return index;
-    }
-    return std::nullopt;
 }
 
 std::optional<WindowPoint> Scene::pointOn(std::size_t control) const {
@@ -76,7 +62,8 @@ std::optional<WindowPoint> Scene::pointOn(std::size_t control) const {
 
 std::optional<Rgb> Scene::expectedAt(int x, int y, const std::map<std::size_t, Picture>& faces,
                                      bool throughTransparentLabels) const {
-    const auto top = drawnAt(x, y, !throughTransparentLabels);
+    // Beneath the TransparentLabels lies the topmost control that the pointer reaches.
+    const auto top = throughTransparentLabels ? pointerTargetAt(x, y) : drawnAt(x, y);
     if (!top) {
         if (entry_.background.isDefault) return std::nullopt;
         return Rgb{entry_.background.red, entry_.background.green, entry_.background.blue};

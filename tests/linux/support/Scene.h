@@ -5,13 +5,13 @@
 
 #include "catalog/WindowCatalog.h"
 #include "tests/linux/support/XSession.h"
+#include "ui/Geometry.h"
 
 #include <QImage>
 
 #include <cstddef>
 #include <map>
 #include <optional>
-#include <vector>
 
 namespace vesmira::linuxtest {
 
@@ -34,10 +34,10 @@ public:
     explicit Scene(const WindowEntry& entry);
 
     const WindowEntry& entry() const { return entry_; }
-    // The topmost drawn control at a window point; a TransparentLabel counts only when asked.
-    std::optional<std::size_t> drawnAt(int x, int y, bool countTransparentLabels = true) const;
+    // The topmost drawn control at a window point.
+    std::optional<std::size_t> drawnAt(int x, int y) const { return topmostControlAt(entry_, x, y); }
     // The control that the pointer reaches there: TransparentLabels let it through.
-    std::optional<std::size_t> pointerTargetAt(int x, int y) const { return drawnAt(x, y, false); }
+    std::optional<std::size_t> pointerTargetAt(int x, int y) const { return vesmira::pointerTargetAt(entry_, x, y); }
     // A window point where the control takes the pointer, as near its visible middle as can be.
     std::optional<WindowPoint> pointOn(std::size_t control) const;
     std::optional<WindowPoint> pointOn(std::string_view control) const { return pointOn(*entry_.indexOf(control)); }
@@ -49,7 +49,6 @@ public:
 
 private:
     const WindowEntry& entry_;
-    std::vector<std::size_t> topmostFirst_;
     std::map<std::size_t, QImage> stretched_;
 };
 
