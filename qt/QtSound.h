@@ -1,4 +1,4 @@
-// Plays a WAV file held in memory, once and without waiting: the samples after the header go
+// Plays a WAV file held in memory, once and without waiting: the samples of its data chunk go
 // straight to the default audio output. Silent where there is no audio output.
 #pragma once
 
