@@ -4,8 +4,6 @@
 
 #include "catalog/WindowCatalog.h"
 
-#include <string_view>
-
 namespace vesmira {
 
 // Click sound; a modeless open waits 200 ms first; then the load, modal or not.
@@ -14,7 +12,7 @@ void openWindowWithSound(WindowId target, bool modal);
 void closeWindowWithSound(WindowId window);
 void minimizeWindow(WindowId window);
 // Gives the window's close button the hover hint "关闭"; called from the window's created handler.
-void attachCloseHint(WindowId window, std::string_view closeButton);
+void attachCloseHint(ControlRef closeButton);
 
 inline constexpr bool modal = true;
 inline constexpr bool modeless = false;
