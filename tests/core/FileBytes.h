@@ -12,15 +12,31 @@ namespace vesmira {
 
 using FileBytes = std::vector<std::byte>;
 
+// One row of a table of files, each a case of its own.
+struct NamedFile {
+    const char* name;
+    FileBytes file;
+};
+
 inline void append(FileBytes& file, std::string_view text) {
     for (char c : text) file.push_back(static_cast<std::byte>(c));
 }
 inline void appendLittleEndian(FileBytes& file, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) file.push_back(static_cast<std::byte>(value >> (8 * i) & 0xFF));
 }
-inline void putLittleEndian(FileBytes& file, std::size_t at, std::uint64_t value, int bytes) {
+// A copy of the file with a little-endian field at `at` written over.
+inline FileBytes patched(FileBytes file, std::size_t at, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i)
         file[at + static_cast<std::size_t>(i)] = static_cast<std::byte>(value >> (8 * i) & 0xFF);
+    return file;
+}
+inline FileBytes firstBytes(const FileBytes& file, std::size_t length) {
+    return FileBytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length));
+}
+
+// Where a part that a reader found begins in the file.
+inline std::size_t offsetIn(std::span<const std::byte> file, std::span<const std::byte> part) {
+    return static_cast<std::size_t>(part.data() - file.data());
 }
 
 // Each prefix of `file` in a buffer of exactly its length, so that the address sanitizer sees a

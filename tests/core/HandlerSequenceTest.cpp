@@ -69,6 +69,11 @@ std::vector<Step> reachOf(WindowId window) {
 SequenceCase clickIn(std::string_view handler, WindowId window, std::string_view button, Lines expected) {
     return {handler, reachOf(window), {window, button}, std::move(expected)};
 }
+// Every close button: the close sound, the pause, then its own window goes.
+SequenceCase closing(std::string_view handler, WindowId window, std::string_view button) {
+    const std::string name(catalogEntry(window).name);
+    return clickIn(handler, window, button, {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow " + name});
+}
 // A click on the launch button of the target window.
 SequenceCase launch(std::string_view handler, WindowId target, Lines expected) {
     const testsupport::LaunchPath& path = testsupport::launchPathOf(target);
@@ -103,24 +108,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Close, HandlerSequence,
-    testing::Values(clickIn("AppCollectionWindow::onCloseClicked", AppCollectionWindow, "图形按钮8",
-                            {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow AppCollectionWindow"}),
-                    clickIn("WeatherWindow::onCloseClicked", WeatherWindow, "图形按钮7",
-                            {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow WeatherWindow"}),
-                    clickIn("MusicWindow::onCloseClicked", MusicWindow, "图形按钮7",
-                            {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow MusicWindow"}),
-                    clickIn("WebTvWindow::onCloseClicked", WebTvWindow, "图形按钮7",
-                            {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow WebTvWindow"}),
-                    clickIn("ZombieGameWindow::onCloseClicked", ZombieGameWindow, "图形按钮7",
-                            {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow ZombieGameWindow"}),
-                    clickIn("QqToolsWindow::onCloseClicked", QqToolsWindow, "图形按钮1",
-                            {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow QqToolsWindow"}),
-                    clickIn("FunnyPicturesWindow::onCloseClicked", FunnyPicturesWindow, "图形按钮1",
-                            {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow FunnyPicturesWindow"}),
-                    clickIn("RecipesWindow::onCloseClicked", RecipesWindow, "图形按钮1",
-                            {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow RecipesWindow"}),
-                    clickIn("OffroadGameWindow::onCloseClicked", OffroadGameWindow, "图形按钮1",
-                            {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow OffroadGameWindow"})));
+    testing::Values(closing("AppCollectionWindow::onCloseClicked", AppCollectionWindow, "图形按钮8"),
+                    closing("WeatherWindow::onCloseClicked", WeatherWindow, "图形按钮7"),
+                    closing("MusicWindow::onCloseClicked", MusicWindow, "图形按钮7"),
+                    closing("WebTvWindow::onCloseClicked", WebTvWindow, "图形按钮7"),
+                    closing("ZombieGameWindow::onCloseClicked", ZombieGameWindow, "图形按钮7"),
+                    closing("QqToolsWindow::onCloseClicked", QqToolsWindow, "图形按钮1"),
+                    closing("FunnyPicturesWindow::onCloseClicked", FunnyPicturesWindow, "图形按钮1"),
+                    closing("RecipesWindow::onCloseClicked", RecipesWindow, "图形按钮1"),
+                    closing("OffroadGameWindow::onCloseClicked", OffroadGameWindow, "图形按钮1")));
 
 INSTANTIATE_TEST_SUITE_P(Minimize, HandlerSequence,
                          testing::Values(clickIn("MusicWindow::onMinimizeClicked", MusicWindow, "图形按钮1",

@@ -39,10 +39,6 @@ FileBytes iconFile(std::uint16_t kind, const std::vector<Entry>& entries, std::s
 // A cursor of two images after its 38-byte directory: 16x16 and 256x256 (stored as 0).
 FileBytes twoImageCursor() { return iconFile(2, {{16, 16, 3, 4, 10, 38}, {0, 0, 128, 100, 20, 48}}, 30); }
 
-std::size_t offsetIn(std::span<const std::byte> file, Bytes part) {
-    return static_cast<std::size_t>(part.data() - file.data());
-}
-
 TEST(IconFile, readsTheEmbeddedIconAndCursorWithTheCursorsHotSpot) {
     const struct {
         const char* name;
@@ -91,9 +87,7 @@ TEST(IconFile, readsEveryEntryOfADirectoryInOrder) {
         EXPECT_EQ(image.image.size(), expected[i].size);
     }
     // The same directory as an icon: those fields are planes and bit count, not a hot spot.
-    FileBytes asIcon = file;
-    putLittleEndian(asIcon, 2, 1, 2);
-    const std::optional<IconFile> icon = readIconFile(asIcon);
+    const std::optional<IconFile> icon = readIconFile(patched(file, 2, 1, 2));
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->kind, IconFileKind::icon);
     EXPECT_EQ(icon->images[0].hotSpotX, 0);
@@ -101,26 +95,13 @@ TEST(IconFile, readsEveryEntryOfADirectoryInOrder) {
 }
 
 TEST(IconFile, refusesBrokenDirectoriesAndImagesOutsideTheFile) {
-    const struct {
-        const char* name;
-        FileBytes file;
-    } cases[] = {
+    const NamedFile cases[] = {
         {"empty", {}},
         {"header cut short", FileBytes(5)},
-        {"reserved word set",
-         [] {
-             FileBytes f = twoImageCursor();
-             f[0] = std::byte{1};
-             return f;
-         }()},
+        {"reserved word set", patched(twoImageCursor(), 0, 1, 1)},
         {"neither icon nor cursor", iconFile(3, {{16, 16, 0, 0, 10, 22}}, 10)},
         {"no images", iconFile(1, {}, 10)},
-        {"directory past the end",
-         [] {
-             FileBytes f = twoImageCursor();
-             putLittleEndian(f, 4, 5, 2);
-             return f;
-         }()},
+        {"directory past the end", patched(twoImageCursor(), 4, 5, 2)},
         {"image past the end", iconFile(1, {{16, 16, 1, 32, 11, 22}}, 10)},
         {"image starts past the end", iconFile(1, {{16, 16, 1, 32, 1, 33}}, 10)},
         {"offset and size wrap around", iconFile(1, {{16, 16, 1, 32, 0x10, 0xFFFFFFF8u}}, 10)},

@@ -42,15 +42,11 @@ FileBytes riffFile(const std::vector<Chunk>& chunks) {
         file.insert(file.end(), chunk.contents.begin(), chunk.contents.end());
         if (chunk.contents.size() % 2 == 1) file.push_back(std::byte{0});
     }
-    putLittleEndian(file, 4, file.size() - 8, 4);
-    return file;
+    const std::size_t riffSize = file.size() - 8;
+    return patched(std::move(file), 4, riffSize, 4);
 }
 
 FileBytes plainWav() { return riffFile({{"fmt ", formatFields(1, 8000, 16)}, {"data", samples}}); }
-
-std::size_t offsetIn(std::span<const std::byte> file, Bytes part) {
-    return static_cast<std::size_t>(part.data() - file.data());
-}
 
 TEST(WavFile, readsTheEmbeddedSoundsFormatAndSamplesUpToTheFilesEnd) {
     const struct {
@@ -96,41 +92,18 @@ TEST(WavFile, stepsOverChunksItDoesNotKnowAndTheirPadByte) {
 }
 
 TEST(WavFile, refusesBrokenHeadersAndLengthsThatRunPastTheFile) {
-    const struct {
-        const char* name;
-        FileBytes file;
-    } cases[] = {
+    const NamedFile cases[] = {
         {"empty", {}},
-        {"RIFF tag alone",
-         [] {
-             FileBytes f;
-             append(f, "RIFF");
-             return f;
-         }()},
-        {"not RIFF",
-         [] {
-             FileBytes f = plainWav();
-             f[3] = std::byte{'X'};
-             return f;
-         }()},
-        {"not WAVE",
-         [] {
-             FileBytes f = plainWav();
-             f[8] = std::byte{'A'};
-             return f;
-         }()},
+        {"RIFF tag alone", firstBytes(plainWav(), 4)},
+        {"not RIFF", patched(plainWav(), 3, 'X', 1)},
+        {"not WAVE", patched(plainWav(), 8, 'A', 1)},
         {"no format chunk", riffFile({{"data", samples}})},
         {"no data chunk", riffFile({{"fmt ", formatFields(1, 8000, 16)}})},
         {"format chunk too short", riffFile({{"fmt ", FileBytes(14)}, {"data", samples}})},
         {"format size past the end", riffFile({{"data", samples}, {"fmt ", formatFields(1, 8000, 16), 0xFFFFFFF0u}})},
         {"data size past the end", riffFile({{"fmt ", formatFields(1, 8000, 16)}, {"data", samples, 7}})},
         {"data size of 4 GiB", riffFile({{"fmt ", formatFields(1, 8000, 16)}, {"data", samples, 0xFFFFFFFFu}})},
-        {"RIFF size ends inside the data",
-         [] {
-             FileBytes f = plainWav();
-             putLittleEndian(f, 4, f.size() - 10, 4);
-             return f;
-         }()},
+        {"RIFF size ends inside the data", patched(plainWav(), 4, plainWav().size() - 10, 4)},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(readWav(c.file)) << c.name;
