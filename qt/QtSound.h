@@ -14,7 +14,7 @@ class QtSound final : public QObject {
 public:
     QtSound();
     ~QtSound() override;
-    void play(SoundData wav);
+    void play(SoundData file);
 
 private:
     QMediaDevices* devices_ = nullptr;  // made on the first sound
