@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 namespace vesmira {
@@ -112,10 +113,23 @@ struct WebBrowserProps {
     std::string_view address;
 };
 
-// The alternative held says the control's kind.
+// The alternative held says the control's kind: kind() reads the variant's index as the kind, so
+// each kind must name the alternative at its place, which the checks below hold to.
 using KindProps =
     std::variant<PictureBoxProps, ImageButtonProps, TransparentLabelProps, TimerProps, LabelProps, WebBrowserProps>;
 enum class ControlKind : std::uint8_t { PictureBox, ImageButton, TransparentLabel, Timer, Label, WebBrowser };
+
+template <ControlKind kind, class Props>
+inline constexpr bool kindHoldsProps =
+    std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(kind), KindProps>, Props>;
+static_assert(kindHoldsProps<ControlKind::PictureBox, PictureBoxProps>);
+static_assert(kindHoldsProps<ControlKind::ImageButton, ImageButtonProps>);
+static_assert(kindHoldsProps<ControlKind::TransparentLabel, TransparentLabelProps>);
+static_assert(kindHoldsProps<ControlKind::Timer, TimerProps>);
+static_assert(kindHoldsProps<ControlKind::Label, LabelProps>);
+static_assert(kindHoldsProps<ControlKind::WebBrowser, WebBrowserProps>);
+static_assert(std::variant_size_v<KindProps> == static_cast<std::size_t>(ControlKind::WebBrowser) + 1,
+              "one kind for each alternative");
 
 struct ControlEntry {
     std::string_view name;

@@ -2,6 +2,15 @@
 // input (clicks and presses on controls named by window and name, close requests, checks) at
 // virtual times, in whatever loop is running, nested loops of modal loads included. Time only
 // passes when a script step lies ahead or a pause runs; timers tick at their exact times.
+//
+// Implemented, and where it differs from Qt and Win32:
+// - Nothing is drawn, no page is loaded and no sound is played; the recorder (RecordingServices.h)
+//   logs each service call with the virtual times it began and returned.
+// - Modal wait: a nested loop over the script. Input for a window that takes none is dropped and
+//   counted (droppedInputs), so that a test sees what the windows behind refused.
+// - Pause: the clock moves on by the pause, ticking timers; scripted input waits for the handler.
+// - When the script runs out every loop ends, as if the session closed (scriptRanOut).
+// - Random numbers: those the test sets, then a fixed sequence, so that every run counts alike.
 #pragma once
 
 #include "ui/Toolkit.h"

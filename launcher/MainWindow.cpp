@@ -1,5 +1,6 @@
 #include "launcher/MainWindow.h"
 
+#include "catalog/NamedControls.h"
 #include "ui/Helpers.h"
 #include "ui/RuntimeServices.h"
 
@@ -7,7 +8,7 @@
 
 namespace vesmira::MainWindow {
 
-void onCreated() { attachCloseHint(WindowId::MainWindow, "图形按钮7"); }
+void onCreated() { attachCloseHint(named::mainCloseButton); }
 void onCloseClicked() { closeWindowWithSound(WindowId::MainWindow); }
 void onAppsClicked() { openWindowWithSound(WindowId::AppCollectionWindow, modal); }
 void onMusicClicked() { openWindowWithSound(WindowId::MusicWindow, modeless); }
@@ -17,7 +18,7 @@ void onWeatherClicked() { openWindowWithSound(WindowId::WeatherWindow, modeless)
 // The online counter shows a fresh number on every tick, unrelated to the one before.
 void onCounterTick() {
     const std::string count = services().integerToText(services().randomInteger());
-    services().setLabelText({WindowId::MainWindow, "透明标签2"}, count);
+    services().setLabelText(named::onlineCounterLabel, count);
 }
 
 // A press on the background does nothing: the window has no title bar to drag it by.

@@ -1,9 +1,10 @@
 #include "pages/AppPageWindows.h"
 
+#include "catalog/NamedControls.h"
 #include "ui/Helpers.h"
 
 namespace vesmira::QqToolsWindow {
-void onCreated() { attachCloseHint(WindowId::QqToolsWindow, "图形按钮1"); }
+void onCreated() { attachCloseHint(named::qqToolsCloseButton); }
 void onCloseClicked() { closeWindowWithSound(WindowId::QqToolsWindow); }
 }  // namespace vesmira::QqToolsWindow
 

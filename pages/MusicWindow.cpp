@@ -1,9 +1,10 @@
 #include "pages/MusicWindow.h"
 
+#include "catalog/NamedControls.h"
 #include "ui/Helpers.h"
 
 namespace vesmira::MusicWindow {
-void onCreated() { attachCloseHint(WindowId::MusicWindow, "图形按钮7"); }
+void onCreated() { attachCloseHint(named::musicCloseButton); }
 void onMinimizeClicked() { minimizeWindow(WindowId::MusicWindow); }
 void onCloseClicked() { closeWindowWithSound(WindowId::MusicWindow); }
 }  // namespace vesmira::MusicWindow

@@ -1,5 +1,6 @@
 #include "qt/QtResources.h"
 
+#include "ui/IconFile.h"
 #include "ui/Resources.h"
 
 #include <QByteArray>
@@ -8,22 +9,13 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace vesmira::qt {
 namespace {
 
 QByteArray bytesOf(Bytes data) {
     return QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
-}
-
-// A CUR file stores its hot spot where an ICO file stores planes and bit count.
-QPoint hotSpotOf(Bytes cursorFile) {
-    if (cursorFile.size() < 22) return {greenArrowHotSpotX, greenArrowHotSpotY};
-    const auto word = [&](std::size_t at) {
-        return static_cast<int>(std::to_integer<unsigned>(cursorFile[at]) |
-                                (std::to_integer<unsigned>(cursorFile[at + 1]) << 8));
-    };
-    return {word(10), word(12)};
 }
 
 // The stored faces are Windows faces; these Debian faces carry every character of the catalog.
@@ -43,10 +35,13 @@ const QPixmap& picture(Picture which) {
 
 const QCursor& greenArrowCursor() {
     static const QCursor cursor = [] {
+        const std::optional<IconFile> file = readIconFile(greenArrowCursorData());
         QPixmap image;
         image.loadFromData(bytesOf(greenArrowCursorData()), "CUR");
-        const QPoint hotSpot = hotSpotOf(greenArrowCursorData());
-        return image.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(image, hotSpot.x(), hotSpot.y());
+        if (!file || file->kind != IconFileKind::cursor || image.isNull()) return QCursor(Qt::ArrowCursor);
+        // A pixmap holds the picture only; the hot spot is in the file's directory.
+        const IconImage& first = file->images.front();
+        return QCursor(image, first.hotSpotX, first.hotSpotY);
     }();
     return cursor;
 }

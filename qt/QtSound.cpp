@@ -1,5 +1,7 @@
 #include "qt/QtSound.h"
 
+#include "ui/WavFile.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -7,26 +9,18 @@
 #include <QMediaDevices>
 #include <QTimer>
 
-#include <cstddef>
+#include <optional>
 
 namespace vesmira::qt {
 namespace {
 
-// The sounds are canonical WAV files: the 16-byte format chunk, then the samples from byte 44.
-constexpr std::size_t samplesStart = 44;
-
-unsigned littleEndian(SoundData wav, std::size_t at, std::size_t bytes) {
-    unsigned value = 0;
-    for (std::size_t i = 0; i < bytes; ++i) value |= std::to_integer<unsigned>(wav[at + i]) << (8 * i);
-    return value;
-}
-
-QAudioFormat formatOf(SoundData wav) {
+// An invalid format (no sample format) where Qt cannot play the samples as they are stored.
+QAudioFormat formatOf(const WavSound& wav) {
     QAudioFormat format;
-    format.setChannelCount(static_cast<int>(littleEndian(wav, 22, 2)));
-    format.setSampleRate(static_cast<int>(littleEndian(wav, 24, 4)));
-    const unsigned bits = littleEndian(wav, 34, 2);
-    format.setSampleFormat(bits == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    if (wav.formatTag != wavPcm || (wav.bitsPerSample != 8 && wav.bitsPerSample != 16)) return format;
+    format.setChannelCount(wav.channels);
+    format.setSampleRate(static_cast<int>(wav.sampleRate));
+    format.setSampleFormat(wav.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
     return format;
 }
 
@@ -36,17 +30,17 @@ QtSound::QtSound() = default;
 
 QtSound::~QtSound() = default;
 
-void QtSound::play(SoundData wav) {
-    if (wav.size() <= samplesStart) return;
+void QtSound::play(SoundData file) {
+    const std::optional<WavSound> wav = readWav(file);
+    if (!wav || wav->samples.empty()) return;
     if (!devices_) devices_ = new QMediaDevices(this);
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull()) return;
-    const QAudioFormat format = formatOf(wav);
+    const QAudioFormat format = formatOf(*wav);
     if (!format.isValid() || !output.isFormatSupported(format)) return;
 
     auto* samples = new QBuffer(this);
-    samples->setData(reinterpret_cast<const char*>(wav.data() + samplesStart),
-                     static_cast<qsizetype>(wav.size() - samplesStart));
+    samples->setData(reinterpret_cast<const char*>(wav->samples.data()), static_cast<qsizetype>(wav->samples.size()));
     samples->open(QIODevice::ReadOnly);
     auto* sink = new QAudioSink(output, format, samples);
     // Each sound plays to its end beside any other. The sink runs dry once the last samples are

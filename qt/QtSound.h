@@ -1,4 +1,4 @@
-// Plays a WAV file held in memory, once and without waiting: the samples after the header go
+// Plays a WAV file held in memory, once and without waiting: the samples of its data chunk go
 // straight to the default audio output. Silent where there is no audio output.
 #pragma once
 
@@ -14,7 +14,7 @@ class QtSound final : public QObject {
 public:
     QtSound();
     ~QtSound() override;
-    void play(SoundData wav);
+    void play(SoundData file);
 
 private:
     QMediaDevices* devices_ = nullptr;  // made on the first sound

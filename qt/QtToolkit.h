@@ -1,5 +1,21 @@
 // The Qt platform behind the core's lifecycle: windows, nested event loops for modal loads, the
 // pause that holds input back, sound, button handles, random numbers and the end.
+//
+// Implemented, and where it differs from Win32:
+// - Windows: a frameless widget with a child widget per control (QtWindow.h). A button's handle is
+//   a number of this toolkit's own, not a native window, so the labels over a page stay clear.
+// - Modal wait: a nested QEventLoop. The windows behind are disabled (QWidget::setEnabled), and a
+//   window loaded modal is ApplicationModal, so that the window manager keeps it above them. Win32
+//   disables the windows behind (EnableWindow); its windows have no owner, so the system is not
+//   told which one is modal.
+// - Pause: an event loop that excludes user input; the system's close requests wait with it, since
+//   Qt counts WM_DELETE_WINDOW as input. Win32 filters its message ranges to the same end.
+// - Sound: a QAudioSink per sound, so sounds overlap, each playing to its end; silent where there
+//   is no audio output. On Win32 PlaySound cuts off the sound still playing.
+// - Hover hint: the button widget's tool tip. Win32 uses a tooltip control on the button's window.
+// - Pages: Qt WebEngine, one in-memory profile for the run (BrowserEngine.h).
+// - End: exitProgram deletes the windows' widgets and shuts the engine down before main returns;
+//   Win32 ends the process at once.
 #pragma once
 
 #include "qt/BrowserEngine.h"

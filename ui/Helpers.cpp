@@ -23,8 +23,8 @@ void closeWindowWithSound(WindowId window) {
 
 void minimizeWindow(WindowId window) { services().setDisplayState(window, displayStateMinimized); }
 
-void attachCloseHint(WindowId window, std::string_view closeButton) {
-    const std::int32_t handle = services().nativeHandle({window, closeButton});
+void attachCloseHint(ControlRef closeButton) {
+    const std::int32_t handle = services().nativeHandle(closeButton);
     services().setHoverHint(handle, closeHint, false, false);
 }
 

@@ -5,8 +5,6 @@
 #include "catalog/WindowCatalog.h"
 #include "ui/RuntimeServices.h"
 
-#include <string_view>
-
 namespace vesmira {
 
 // Click sound; a modeless open waits 200 ms first; then the load, modal or not.
@@ -15,6 +13,6 @@ void openWindowWithSound(WindowId target, Modality modality);
 void closeWindowWithSound(WindowId window);
 void minimizeWindow(WindowId window);
 // Gives the window's close button the hover hint "关闭"; called from the window's created handler.
-void attachCloseHint(WindowId window, std::string_view closeButton);
+void attachCloseHint(ControlRef closeButton);
 
 }  // namespace vesmira

@@ -3,15 +3,12 @@
 #pragma once
 
 #include "catalog/Pictures.h"
+#include "ui/ByteReader.h"
 #include "ui/RuntimeServices.h"
 
-#include <cstddef>
-#include <span>
 #include <string_view>
 
 namespace vesmira {
-
-using Bytes = std::span<const std::byte>;
 
 SoundData clickSound();  // WAV, played by every launch button
 SoundData closeSound();  // WAV, played by every close button
@@ -20,9 +17,6 @@ inline constexpr std::string_view closeHint = "关闭";
 
 Bytes pictureData(Picture picture);  // JPEG
 Bytes programIconData();             // ICO, one 48x48 image
-Bytes greenArrowCursorData();        // CUR, one 32x32 image
-
-inline constexpr int greenArrowHotSpotX = 8;
-inline constexpr int greenArrowHotSpotY = 2;
+Bytes greenArrowCursorData();        // CUR, one 32x32 image with its hot spot
 
 }  // namespace vesmira

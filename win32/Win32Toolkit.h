@@ -1,6 +1,21 @@
 // The Win32 platform behind the core's lifecycle: windows, the message loops (the main one, the
-// nested ones of modal loads, the pause that holds input back), sound, and the resources that
-// every window shares.
+// nested ones of modal loads, the pause that holds input back) and sound; the resources that every
+// window shares live in WindowResources.h.
+//
+// Implemented, and where it differs from Qt:
+// - Windows: a frameless popup that paints its pictures and labels itself, with child windows only
+//   for the ImageButtons and the browser (Win32Window.h). A button's handle is its HWND.
+// - Modal wait: a nested GetMessage loop, with the windows behind disabled (EnableWindow); the first
+//   window to take input again after the active one went takes the activation. Qt also marks the
+//   modal window ApplicationModal for the window manager.
+// - Pause: PeekMessage over every range but keyboard and mouse input and the close requests, which
+//   the windows post back to themselves (closeRequestMessage) so that they wait like input.
+// - Sound: PlaySound from memory, asynchronous: a new sound cuts off the one still playing, where
+//   on Qt the two overlap.
+// - Hover hint: a tooltip control over the button's window (Tooltip.h); Qt uses the widget's tool tip.
+// - Pages: the system's WebBrowser control. Where it cannot be made, as under the tests' Wine, which
+//   has no HTML engine, the page window shows no page and nothing is reported.
+// - End: exitProgram ends the process at once (ExitProcess).
 #pragma once
 
 #include "ui/RandomNumbers.h"

@@ -3,12 +3,14 @@
 #include "pages/AppPageWindows.h"
 #include "catalog/BuildSettings.h"
 #include "catalog/EntryBuilders.h"
+#include "catalog/NamedControls.h"
 #include "catalog/entries/Entries.h"
 
 namespace vesmira::entries {
 namespace {
 using namespace entry;
 using fonts::labelFont;
+using named::qqToolsCloseButton;
 using enum Picture;
 
 #define APP_ADDRESS(appid) VESMIRA_APP_PLATFORM_BASE "/app/enter?appid=" appid
@@ -19,7 +21,7 @@ constexpr ControlEntry qqToolsControls[] = {
     pictureBox("图片框3", window, {550, 23, 12, 538}, standard, RightEdgePicture, stretched),
     pictureBox("图片框1", window, {-2, 11, 12, 539}, standard, LeftEdgePicture, stretched),
     pictureBox("图片框2", window, {0, -2, 637, 26}, standard, TitleBarPicture, stretched),
-    imageButton("图形按钮1", "图片框2", {531, -1, 31, 26}, greenArrow, closeButtonPictures,
+    imageButton(qqToolsCloseButton.name, "图片框2", {531, -1, 31, 26}, greenArrow, closeButtonPictures,
                 on(clicked, HANDLER(QqToolsWindow::onCloseClicked))),
     webBrowser("超文本浏览框1", {-127, -229, 752, 2512}, greenArrow, APP_ADDRESS("129474")),
 };

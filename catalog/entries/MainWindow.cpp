@@ -2,6 +2,7 @@
 #include "launcher/MainWindow.h"
 #include "catalog/BuildSettings.h"
 #include "catalog/EntryBuilders.h"
+#include "catalog/NamedControls.h"
 #include "catalog/entries/Entries.h"
 
 namespace vesmira::entries {
@@ -9,6 +10,8 @@ namespace {
 using namespace entry;
 using fonts::counterFont;
 using fonts::labelFont;
+using named::mainCloseButton;
+using named::onlineCounterLabel;
 using enum Picture;
 
 // The caption row names the four launch buttons; six blanks part each pair of words.
@@ -18,12 +21,12 @@ constexpr std::string_view supportLine = "客服Q" VESMIRA_SUPPORT_ACCOUNT;
 constexpr ControlEntry controls[] = {
     transparentLabel("透明标签4", "图片框1", {287, 256, 120, 32}, labelFont, supportLine),
     transparentLabel("透明标签3", "图片框1", {6, 256, 144, 32}, labelFont, "正在使用软件在线人数："),
-    transparentLabel("透明标签2", "图片框1", {137, 264, 59, 16}, counterFont, "349"),
+    transparentLabel(onlineCounterLabel.name, "图片框1", {137, 264, 59, 16}, counterFont, "349"),
     timer("时钟1", "图片框1", {289, 219, 32, 32}, 10000, on(tick, HANDLER(MainWindow::onCounterTick))),
     pictureBox("图片框1", window, {0, 0, 400, 300}, greenArrow, MainBackgroundPicture, ownSize,
                on(leftButtonDown, HANDLER(MainWindow::onBackgroundMouseDown))),
     transparentLabel("透明标签1", "图片框1", {67, 85, 282, 24}, labelFont, captionRow),
-    imageButton("图形按钮7", "图片框1", {366, 2, 31, 26}, greenArrow, closeButtonPictures,
+    imageButton(mainCloseButton.name, "图片框1", {366, 2, 31, 26}, greenArrow, closeButtonPictures,
                 on(clicked, HANDLER(MainWindow::onCloseClicked))),
     imageButton("图形按钮4", "图片框1", {273, 31, 71, 54}, greenArrow,
                 {WeatherButtonPicture, WeatherButtonHoverPicture}, on(clicked, HANDLER(MainWindow::onWeatherClicked))),

@@ -2,6 +2,7 @@
 #include "pages/MusicWindow.h"
 #include "catalog/BuildSettings.h"
 #include "catalog/EntryBuilders.h"
+#include "catalog/NamedControls.h"
 #include "catalog/entries/Entries.h"
 
 namespace vesmira::entries {
@@ -10,6 +11,7 @@ using namespace entry;
 using fonts::fmLogoFont;
 using fonts::labelFont;
 using fonts::musicLogoFont;
+using named::musicCloseButton;
 using enum Picture;
 
 constexpr Colour white = rgb(255, 255, 255);
@@ -20,7 +22,7 @@ constexpr ControlEntry controls[] = {
     transparentLabel("透明标签1", "图片框2", {417, -3, 56, 32}, labelFont, "音乐FM"),
     label("标签2", window, {75, 24, 55, 46}, fmLogoFont, "FM", rgb(0, 136, 255), white),
     label("标签1", window, {12, 23, 120, 46}, musicLogoFont, "音乐", rgb(128, 128, 128), white),
-    imageButton("图形按钮7", window, {829, -5, 31, 23}, greenArrow, closeButtonPictures,
+    imageButton(musicCloseButton.name, window, {829, -5, 31, 23}, greenArrow, closeButtonPictures,
                 on(clicked, HANDLER(MusicWindow::onCloseClicked))),
     pictureBox("图片框4", window, {9, 385, 859, 20}, standard, BottomEdgePicture, stretched),
     pictureBox("图片框3", window, {847, 7, 12, 411}, standard, RightEdgePicture, stretched),

@@ -1,6 +1,7 @@
 // The program icon and the green arrow cursor: their files' layout and what their pixels show.
 #include "tests/assets/AssetReaders.h"
 
+#include "tests/support/GreenArrowHotSpot.h"
 #include "ui/Resources.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,9 @@
 
 namespace vesmira::assetcheck {
 namespace {
+
+using testsupport::greenArrowHotSpotX;
+using testsupport::greenArrowHotSpotY;
 
 struct IconCase {
     const char* name;

@@ -1,5 +1,6 @@
 // Each binding's exact sequence of service calls and their times on the virtual clock.
 #include "tests/core/ProgramFixture.h"
+#include "tests/support/LaunchPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -55,102 +56,73 @@ TEST_P(HandlerSequence, makesExactlyItsCallsAtTheirTimes) {
     EXPECT_EQ(seen, expected);
 }
 
-const Step openApps{MainWindow, "图形按钮1"};
+// The clicks, one second apart, that open the window from MainWindow.
+std::vector<Step> reachOf(WindowId window) {
+    if (window == MainWindow) return {};
+    const testsupport::LaunchPath& path = testsupport::launchPathOf(window);
+    std::vector<Step> steps = reachOf(path.opener);
+    steps.push_back({path.opener, path.button});
+    return steps;
+}
+
+// A click on a button of the window, once the window is open.
+SequenceCase clickIn(std::string_view handler, WindowId window, std::string_view button, Lines expected) {
+    return {handler, reachOf(window), {window, button}, std::move(expected)};
+}
+// Every close button: the close sound, the pause, then its own window goes.
+SequenceCase closing(std::string_view handler, WindowId window, std::string_view button) {
+    const std::string name(catalogEntry(window).name);
+    return clickIn(handler, window, button, {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow " + name});
+}
+// A click on the launch button of the target window.
+SequenceCase launch(std::string_view handler, WindowId target, Lines expected) {
+    const testsupport::LaunchPath& path = testsupport::launchPathOf(target);
+    return clickIn(handler, path.opener, path.button, std::move(expected));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Launch, HandlerSequence,
-    testing::Values(
-        SequenceCase{"MainWindow::onAppsClicked",
-                     {},
-                     {MainWindow, "图形按钮1"},
-                     {"+0 playSound ClickSound", "+0 loadWindow AppCollectionWindow modal"}},
-        SequenceCase{"MainWindow::onMusicClicked",
-                     {},
-                     {MainWindow, "图形按钮2"},
-                     {"+0 playSound ClickSound", "+0 pause 200", "+200 loadWindow MusicWindow modeless",
-                      "+200 nativeHandle MusicWindow 图形按钮7 -> H", "+200 setHoverHint H 关闭 false false"}},
-        SequenceCase{"MainWindow::onTvClicked",
-                     {},
-                     {MainWindow, "图形按钮3"},
-                     {"+0 playSound ClickSound", "+0 loadWindow WebTvWindow modal"}},
-        SequenceCase{"MainWindow::onWeatherClicked",
-                     {},
-                     {MainWindow, "图形按钮4"},
-                     {"+0 playSound ClickSound", "+0 pause 200", "+200 loadWindow WeatherWindow modeless"}},
-        SequenceCase{"AppCollectionWindow::onTvClicked",
-                     {openApps},
-                     {AppCollectionWindow, "图形按钮1"},
-                     {"+0 playSound ClickSound", "+0 loadWindow WebTvWindow modal"}},
-        SequenceCase{"AppCollectionWindow::onQqClicked",
-                     {openApps},
-                     {AppCollectionWindow, "图形按钮2"},
-                     {"+0 playSound ClickSound", "+0 loadWindow QqToolsWindow modal",
-                      "+0 nativeHandle QqToolsWindow 图形按钮1 -> H", "+0 setHoverHint H 关闭 false false"}},
-        SequenceCase{"AppCollectionWindow::onRecipesClicked",
-                     {openApps},
-                     {AppCollectionWindow, "图形按钮3"},
-                     {"+0 playSound ClickSound", "+0 loadWindow RecipesWindow modal"}},
-        SequenceCase{"AppCollectionWindow::onFunnyClicked",
-                     {openApps},
-                     {AppCollectionWindow, "图形按钮4"},
-                     {"+0 playSound ClickSound", "+0 loadWindow FunnyPicturesWindow modal"}},
-        SequenceCase{"AppCollectionWindow::onOffroadClicked",
-                     {openApps},
-                     {AppCollectionWindow, "图形按钮5"},
-                     {"+0 playSound ClickSound", "+0 loadWindow OffroadGameWindow modal"}},
-        SequenceCase{"AppCollectionWindow::onZombieClicked",
-                     {openApps},
-                     {AppCollectionWindow, "图形按钮6"},
-                     {"+0 playSound ClickSound", "+0 loadWindow ZombieGameWindow modal"}}));
+    testing::Values(launch("MainWindow::onAppsClicked", AppCollectionWindow,
+                           {"+0 playSound ClickSound", "+0 loadWindow AppCollectionWindow modal"}),
+                    launch("MainWindow::onMusicClicked", MusicWindow,
+                           {"+0 playSound ClickSound", "+0 pause 200", "+200 loadWindow MusicWindow modeless",
+                            "+200 nativeHandle MusicWindow 图形按钮7 -> H", "+200 setHoverHint H 关闭 false false"}),
+                    launch("MainWindow::onTvClicked", WebTvWindow,
+                           {"+0 playSound ClickSound", "+0 loadWindow WebTvWindow modal"}),
+                    launch("MainWindow::onWeatherClicked", WeatherWindow,
+                           {"+0 playSound ClickSound", "+0 pause 200", "+200 loadWindow WeatherWindow modeless"}),
+                    // The second way to WebTvWindow, beside the one from MainWindow.
+                    clickIn("AppCollectionWindow::onTvClicked", AppCollectionWindow, "图形按钮1",
+                            {"+0 playSound ClickSound", "+0 loadWindow WebTvWindow modal"}),
+                    launch("AppCollectionWindow::onQqClicked", QqToolsWindow,
+                           {"+0 playSound ClickSound", "+0 loadWindow QqToolsWindow modal",
+                            "+0 nativeHandle QqToolsWindow 图形按钮1 -> H", "+0 setHoverHint H 关闭 false false"}),
+                    launch("AppCollectionWindow::onRecipesClicked", RecipesWindow,
+                           {"+0 playSound ClickSound", "+0 loadWindow RecipesWindow modal"}),
+                    launch("AppCollectionWindow::onFunnyClicked", FunnyPicturesWindow,
+                           {"+0 playSound ClickSound", "+0 loadWindow FunnyPicturesWindow modal"}),
+                    launch("AppCollectionWindow::onOffroadClicked", OffroadGameWindow,
+                           {"+0 playSound ClickSound", "+0 loadWindow OffroadGameWindow modal"}),
+                    launch("AppCollectionWindow::onZombieClicked", ZombieGameWindow,
+                           {"+0 playSound ClickSound", "+0 loadWindow ZombieGameWindow modal"})));
 
 INSTANTIATE_TEST_SUITE_P(
     Close, HandlerSequence,
-    testing::Values(SequenceCase{"AppCollectionWindow::onCloseClicked",
-                                 {openApps},
-                                 {AppCollectionWindow, "图形按钮8"},
-                                 {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow AppCollectionWindow"}},
-                    SequenceCase{"WeatherWindow::onCloseClicked",
-                                 {{MainWindow, "图形按钮4"}},
-                                 {WeatherWindow, "图形按钮7"},
-                                 {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow WeatherWindow"}},
-                    SequenceCase{"MusicWindow::onCloseClicked",
-                                 {{MainWindow, "图形按钮2"}},
-                                 {MusicWindow, "图形按钮7"},
-                                 {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow MusicWindow"}},
-                    SequenceCase{"WebTvWindow::onCloseClicked",
-                                 {{MainWindow, "图形按钮3"}},
-                                 {WebTvWindow, "图形按钮7"},
-                                 {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow WebTvWindow"}},
-                    SequenceCase{"ZombieGameWindow::onCloseClicked",
-                                 {openApps, {AppCollectionWindow, "图形按钮6"}},
-                                 {ZombieGameWindow, "图形按钮7"},
-                                 {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow ZombieGameWindow"}},
-                    SequenceCase{"QqToolsWindow::onCloseClicked",
-                                 {openApps, {AppCollectionWindow, "图形按钮2"}},
-                                 {QqToolsWindow, "图形按钮1"},
-                                 {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow QqToolsWindow"}},
-                    SequenceCase{"FunnyPicturesWindow::onCloseClicked",
-                                 {openApps, {AppCollectionWindow, "图形按钮4"}},
-                                 {FunnyPicturesWindow, "图形按钮1"},
-                                 {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow FunnyPicturesWindow"}},
-                    SequenceCase{"RecipesWindow::onCloseClicked",
-                                 {openApps, {AppCollectionWindow, "图形按钮3"}},
-                                 {RecipesWindow, "图形按钮1"},
-                                 {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow RecipesWindow"}},
-                    SequenceCase{"OffroadGameWindow::onCloseClicked",
-                                 {openApps, {AppCollectionWindow, "图形按钮5"}},
-                                 {OffroadGameWindow, "图形按钮1"},
-                                 {"+0 playSound CloseSound", "+0 pause 200", "+200 destroyWindow OffroadGameWindow"}}));
+    testing::Values(closing("AppCollectionWindow::onCloseClicked", AppCollectionWindow, "图形按钮8"),
+                    closing("WeatherWindow::onCloseClicked", WeatherWindow, "图形按钮7"),
+                    closing("MusicWindow::onCloseClicked", MusicWindow, "图形按钮7"),
+                    closing("WebTvWindow::onCloseClicked", WebTvWindow, "图形按钮7"),
+                    closing("ZombieGameWindow::onCloseClicked", ZombieGameWindow, "图形按钮7"),
+                    closing("QqToolsWindow::onCloseClicked", QqToolsWindow, "图形按钮1"),
+                    closing("FunnyPicturesWindow::onCloseClicked", FunnyPicturesWindow, "图形按钮1"),
+                    closing("RecipesWindow::onCloseClicked", RecipesWindow, "图形按钮1"),
+                    closing("OffroadGameWindow::onCloseClicked", OffroadGameWindow, "图形按钮1")));
 
 INSTANTIATE_TEST_SUITE_P(Minimize, HandlerSequence,
-                         testing::Values(SequenceCase{"MusicWindow::onMinimizeClicked",
-                                                      {{MainWindow, "图形按钮2"}},
-                                                      {MusicWindow, "图形按钮1"},
-                                                      {"+0 setDisplayState MusicWindow 2"}},
-                                         SequenceCase{"WebTvWindow::onMinimizeClicked",
-                                                      {{MainWindow, "图形按钮3"}},
-                                                      {WebTvWindow, "图形按钮1"},
-                                                      {"+0 setDisplayState WebTvWindow 2"}}));
+                         testing::Values(clickIn("MusicWindow::onMinimizeClicked", MusicWindow, "图形按钮1",
+                                                 {"+0 setDisplayState MusicWindow 2"}),
+                                         clickIn("WebTvWindow::onMinimizeClicked", WebTvWindow, "图形按钮1",
+                                                 {"+0 setDisplayState WebTvWindow 2"})));
 
 class MainWindowHandlers : public ProgramTest {};
 

@@ -4,6 +4,7 @@
 // close buttons of MainWindow, MusicWindow and QqToolsWindow and nowhere else.
 #include "tests/linux/support/ProgramFixture.h"
 
+#include "tests/support/GreenArrowHotSpot.h"
 #include "ui/Geometry.h"
 #include "ui/Resources.h"
 
@@ -13,6 +14,9 @@
 
 namespace vesmira::linuxtest {
 namespace {
+
+using testsupport::greenArrowHotSpotX;
+using testsupport::greenArrowHotSpotY;
 
 const std::vector<WindowId> everyWindow{WindowId::MainWindow,         WindowId::AppCollectionWindow,
                                         WindowId::WeatherWindow,      WindowId::MusicWindow,

@@ -2,6 +2,8 @@
 // over the browser.
 #include "WindowsProgram.h"
 
+#include "tests/support/GreenArrowHotSpot.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -61,7 +63,10 @@ TEST_F(WindowsProgram, WindowsWithAnIconInTheCatalogCarryTheProgramIcon) {
 TEST_F(WindowsProgram, GreenArrowCursorShowsOverTheControlsThatHaveIt) {
     auto greenArrowShown = [] {
         const Session::CursorImage shown = stage->cursor();
-        if (shown.width != 32 || shown.height != 32 || shown.hotX != 8 || shown.hotY != 2) return false;
+        if (shown.width != 32 || shown.height != 32 || shown.hotX != testsupport::greenArrowHotSpotX ||
+            shown.hotY != testsupport::greenArrowHotSpotY) {
+            return false;
+        }
         int green = 0;
         for (std::uint32_t pixel : shown.argb) {
             const int a = pixel >> 24, r = pixel >> 16 & 0xFF, g = pixel >> 8 & 0xFF, b = pixel & 0xFF;

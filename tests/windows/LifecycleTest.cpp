@@ -2,6 +2,8 @@
 // a modal wait, system close requests (one during a pause), a press whose release is lost, and the program's end.
 #include "WindowsProgram.h"
 
+#include "tests/support/LaunchPaths.h"
+
 namespace vesmira::wine {
 namespace {
 
@@ -63,26 +65,23 @@ TEST_F(WindowsProgram, ModalLoadsNestAndUnwindInOrder) {
 TEST_F(WindowsProgram, HintShowsOnExactlyTheThreeCloseButtonsThatHaveIt) {
     struct Case {
         WindowId window;
-        WindowId openedFrom;
-        const char* launchButton;
         const char* closeButton;
         bool hint;
     };
     using enum WindowId;
     const Case fromMain[] = {
-        {WeatherWindow, MainWindow, "图形按钮4", "图形按钮7", false},
-        {MusicWindow, MainWindow, "图形按钮2", "图形按钮7", true},
-        {WebTvWindow, MainWindow, "图形按钮3", "图形按钮7", false},
+        {WeatherWindow, "图形按钮7", false},
+        {MusicWindow, "图形按钮7", true},
+        {WebTvWindow, "图形按钮7", false},
     };
     const Case fromApps[] = {
-        {QqToolsWindow, AppCollectionWindow, "图形按钮2", "图形按钮1", true},
-        {RecipesWindow, AppCollectionWindow, "图形按钮3", "图形按钮1", false},
-        {FunnyPicturesWindow, AppCollectionWindow, "图形按钮4", "图形按钮1", false},
-        {OffroadGameWindow, AppCollectionWindow, "图形按钮5", "图形按钮1", false},
-        {ZombieGameWindow, AppCollectionWindow, "图形按钮6", "图形按钮7", false},
+        {QqToolsWindow, "图形按钮1", true},        {RecipesWindow, "图形按钮1", false},
+        {FunnyPicturesWindow, "图形按钮1", false}, {OffroadGameWindow, "图形按钮1", false},
+        {ZombieGameWindow, "图形按钮7", false},
     };
     auto visit = [](const Case& c) {
-        clickControl(c.openedFrom, c.launchButton);
+        const testsupport::LaunchPath& path = testsupport::launchPathOf(c.window);
+        clickControl(path.opener, path.button);
         ASSERT_TRUE(waitOpen(c.window)) << entryOf(c.window).name;
         EXPECT_EQ(hintAppearsOver(c.window, c.closeButton), c.hint) << entryOf(c.window).name;
         clickControl(c.window, c.closeButton);
@@ -91,7 +90,7 @@ TEST_F(WindowsProgram, HintShowsOnExactlyTheThreeCloseButtonsThatHaveIt) {
 
     EXPECT_TRUE(hintAppearsOver(MainWindow, "图形按钮7"));
     for (const Case& c : fromMain) visit(c);
-    clickControl(MainWindow, "图形按钮1");
+    clickControl(MainWindow, testsupport::launchPathOf(AppCollectionWindow).button);
     ASSERT_TRUE(waitOpen(AppCollectionWindow));
     EXPECT_FALSE(hintAppearsOver(AppCollectionWindow, "图形按钮8"));
     for (const Case& c : fromApps) visit(c);

@@ -6,22 +6,6 @@
 
 namespace vesmira::linuxtest {
 
-LaunchPath launchPathOf(WindowId window) {
-    switch (window) {
-    case WindowId::AppCollectionWindow: return {WindowId::MainWindow, "图形按钮1", true};
-    case WindowId::MusicWindow: return {WindowId::MainWindow, "图形按钮2", false};
-    case WindowId::WebTvWindow: return {WindowId::MainWindow, "图形按钮3", true};
-    case WindowId::WeatherWindow: return {WindowId::MainWindow, "图形按钮4", false};
-    case WindowId::QqToolsWindow: return {WindowId::AppCollectionWindow, "图形按钮2", true};
-    case WindowId::RecipesWindow: return {WindowId::AppCollectionWindow, "图形按钮3", true};
-    case WindowId::FunnyPicturesWindow: return {WindowId::AppCollectionWindow, "图形按钮4", true};
-    case WindowId::OffroadGameWindow: return {WindowId::AppCollectionWindow, "图形按钮5", true};
-    case WindowId::ZombieGameWindow: return {WindowId::AppCollectionWindow, "图形按钮6", true};
-    case WindowId::MainWindow: break;
-    }
-    return {WindowId::MainWindow, "", false};
-}
-
 std::string_view closeButtonOf(WindowId window) {
     for (const ControlEntry& control : catalogEntry(window).controls) {
         if (control.binding && control.binding->handlerName.ends_with("::onCloseClicked")) return control.name;

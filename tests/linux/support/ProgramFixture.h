@@ -7,6 +7,7 @@
 #include "tests/linux/support/Launcher.h"
 #include "tests/linux/support/Scene.h"
 #include "tests/linux/support/XSession.h"
+#include "tests/support/LaunchPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,8 @@ namespace vesmira::linuxtest {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-struct LaunchPath {
-    WindowId opener;        // the window that holds the launch button
-    std::string_view button;
-    bool modal;
-};
-LaunchPath launchPathOf(WindowId window);
+using testsupport::LaunchPath;
+using testsupport::launchPathOf;
 // The window's close button, found by its binding.
 std::string_view closeButtonOf(WindowId window);
 std::string nameOf(WindowId window);
