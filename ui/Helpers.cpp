@@ -11,7 +11,11 @@ constexpr std::int32_t soundLeadMs = 200;
 
 void openWindowWithSound(WindowId target, bool isModal) {
     services().playSound(clickSound());
-    if (!isModal) services().pause(soundLeadMs);
+    if (!isModal) {
+        // The lead is idle time: the platform may ready the window meanwhile.
+        services().prepareWindow(target);
+        services().pause(soundLeadMs);
+    }
     services().loadWindow(target, isModal);
 }
 

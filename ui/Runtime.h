@@ -23,6 +23,7 @@ public:
 
     void playSound(SoundData sound) override;
     void pause(std::int32_t milliseconds) override;
+    void prepareWindow(WindowId window) override;
     void loadWindow(WindowId window, bool modal) override;
     void destroyWindow(WindowId window) override;
     void setDisplayState(WindowId window, std::int32_t state) override;

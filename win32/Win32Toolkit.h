@@ -25,6 +25,8 @@ public:
     void runUntil(const bool& finished) override;
     void wake() override;
     void pause(std::int32_t milliseconds) override;
+    // The browser control starts fast enough within its window's load: nothing to ready ahead.
+    void prepareWindow(const WindowEntry&) override {}
     void playSound(SoundData sound) override;
     void setHoverHint(std::int32_t handle, std::string_view text) override;
     std::int32_t randomInteger() override;
