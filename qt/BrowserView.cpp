@@ -12,12 +12,11 @@
 
 namespace vesmira::qt {
 
-BrowserView::BrowserView(const WebBrowserProps& props, const QCursor& cursor, BrowserEngine& engine, QWidget* parent)
-    : QWidget(parent),
-      address_(QString::fromUtf8(props.address.data(), static_cast<qsizetype>(props.address.size()))),
-      cursor_(cursor),
-      engine_(engine) {
+BrowserView::BrowserView(const QString& address, const QCursor& cursor, BrowserEngine& engine, QuietPage* startedAhead,
+                         QWidget* parent)
+    : QWidget(parent), address_(address), cursor_(cursor), engine_(engine), startedAhead_(startedAhead) {
     setCursor(cursor_);
+    if (startedAhead) startedAhead->setParent(this);
 }
 
 // The window's first frame, its frame pictures, title and buttons, goes to the screen first; the
@@ -38,9 +37,14 @@ void BrowserView::startPage() {
     view_->setGeometry(rect());
     watchCursor(view_);
     // The base page opens no window for a page's request for one: it returns none.
-    auto* page = new QuietPage(&engine_.profile(), view_);
+    QuietPage* page = startedAhead_.data();
+    if (page) {
+        page->setParent(view_);
+    } else {
+        page = new QuietPage(&engine_.profile(), view_);
+        page->load(QUrl(address_));
+    }
     view_->setPage(page);
-    page->load(QUrl(address_));
     view_->show();
     // The engine also sets the page's cursor straight on the native window, past the widgets.
     if (QWindow* shownIn = window()->windowHandle(); shownIn && cursor_.shape() != Qt::ArrowCursor) {
@@ -58,11 +62,10 @@ bool BrowserView::pointerIsOver() const {
 
 void BrowserView::endPage() {
     ended_ = true;
-    if (!view_) return;
-    if (QWebEnginePage* shown = view_->page()) {
-        shown->setAudioMuted(true);
-        shown->triggerAction(QWebEnginePage::Stop);
-    }
+    QWebEnginePage* shown = view_ ? view_->page() : startedAhead_.data();
+    if (!shown) return;
+    shown->setAudioMuted(true);
+    shown->triggerAction(QWebEnginePage::Stop);
 }
 
 void BrowserView::resizeEvent(QResizeEvent*) {

@@ -47,6 +47,13 @@ void QtToolkit::pause(std::int32_t milliseconds) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+// Only a window with a browser needs anything ahead: its engine, its module and its page.
+void QtToolkit::prepareWindow(const WindowEntry& entry) {
+    for (const ControlEntry& control : entry.controls) {
+        if (control.kind() == ControlKind::WebBrowser) pages_.startPageAhead(control.as<WebBrowserProps>().address);
+    }
+}
+
 void QtToolkit::playSound(SoundData sound) { sound_.play(sound); }
 
 void QtToolkit::setHoverHint(std::int32_t handle, std::string_view text) {
@@ -61,7 +68,7 @@ std::int32_t QtToolkit::randomInteger() { return random_.next(); }
 // so that no engine process outlives the program once main returns.
 void QtToolkit::exitProgram() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    engine_.shutDown();
+    pages_.shutDown();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

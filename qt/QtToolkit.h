@@ -1,8 +1,9 @@
 // The Qt platform behind the core's lifecycle: windows, nested event loops for modal loads, the
-// pause that holds input back, sound, hover hints on button handles, random numbers and the end.
+// pause that holds input back (and starts a page window's page meanwhile), sound, hover hints on button handles, random
+// numbers and the end.
 #pragma once
 
-#include "qt/BrowserEngine.h"
+#include "qt/PageModule.h"
 #include "qt/QtSound.h"
 #include "ui/RandomNumbers.h"
 #include "ui/Toolkit.h"
@@ -29,6 +30,7 @@ public:
     void runUntil(const bool& finished) override;
     void wake() override;
     void pause(std::int32_t milliseconds) override;
+    void prepareWindow(const WindowEntry& entry) override;
     void playSound(SoundData sound) override;
     void setHoverHint(std::int32_t handle, std::string_view text) override;
     std::int32_t randomInteger() override;
@@ -38,7 +40,7 @@ public:
     // child window would break the transparency of the controls over a browser.
     std::int32_t rememberButton(ImageButtonWidget* button);
     void forgetButton(std::int32_t handle);
-    BrowserEngine& browserEngine() { return engine_; }
+    PageModule& pages() { return pages_; }
     // The loaded windows, so that a window shown while others take no input knows it is modal.
     void remember(QtWindow* window) { windows_.push_back(window); }
     void forget(QtWindow* window) { std::erase(windows_, window); }
@@ -49,7 +51,7 @@ private:
     std::vector<QEventLoop*> loops_;  // the running runUntil loops, the innermost last
     std::map<std::int32_t, QPointer<ImageButtonWidget>> buttons_;
     std::int32_t nextHandle_ = 0x1001;
-    BrowserEngine engine_;
+    PageModule pages_;
     QtSound sound_;
     RandomNumbers random_;
 };

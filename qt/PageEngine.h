@@ -1,0 +1,33 @@
+// What the executable asks of its page module. Everything of the web engine, Qt Quick and
+// OpenGL lives in the module, which the executable loads only when a page window is first asked
+// for: a launcher with no page open maps none of it, nor the graphics driver that it brings.
+#pragma once
+
+#include <string_view>
+
+class QCursor;
+class QWidget;
+
+namespace vesmira::qt {
+
+class PageEngine {
+public:
+    virtual ~PageEngine() = default;
+    // Makes a window that is to hold a page ready for it, before the window is first shown.
+    virtual void prepareForPages(QWidget& window) = 0;
+    // Starts the engine and the page at the address ahead of its window: the next browser made
+    // for that address shows that page, already loading.
+    virtual void startPageAhead(std::string_view address) = 0;
+    // A WebBrowser control showing the page at the address, under its window's other controls.
+    virtual QWidget* makeBrowser(std::string_view address, const QCursor& cursor, QWidget* parent) = 0;
+    // Silences the page of a browser made here and stops its loading at once, before it goes.
+    virtual void endPage(QWidget& browser) = 0;
+    // Drops the engine's profile; every browser must be gone by then.
+    virtual void shutDown() = 0;
+};
+
+// The module's one exported function, by this name: a new engine, owned by the caller.
+using MakePageEngine = PageEngine*();
+inline constexpr char makePageEngineName[] = "vesmira_make_page_engine";
+
+}  // namespace vesmira::qt

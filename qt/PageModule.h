@@ -1,0 +1,46 @@
+// Finds the page module beside the executable and loads it on first need. A page window that asks
+// for it first loads it at once; a modeless open, which waits 200 ms for its click sound, loads
+// it on a thread of its own meanwhile and starts the page once back on the UI thread. Where the
+// module cannot be loaded there are no pages, and nothing is said.
+#pragma once
+
+#include "qt/PageEngine.h"
+
+#include <QLibrary>
+#include <QObject>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace vesmira::qt {
+
+class PageModule {
+public:
+    PageModule();
+    ~PageModule();
+    PageModule(const PageModule&) = delete;
+    PageModule& operator=(const PageModule&) = delete;
+
+    // The module's engine, loaded now where it is not yet; null where it cannot be loaded.
+    PageEngine* engine();
+    // The engine if the module has been loaded, without loading it.
+    PageEngine* loadedEngine() { return engine_.get(); }
+    // Starts the page at the address ahead of its window, without holding the UI thread while the
+    // module loads. A window that asks for the engine first takes over: the start ahead is dropped.
+    void startPageAhead(std::string_view address);
+    void shutDown();
+
+private:
+    void finishLoading();
+
+    QLibrary library_;
+    std::unique_ptr<PageEngine> engine_;
+    std::thread loading_;
+    bool finished_ = false;
+    std::optional<std::string> aheadAddress_;
+    QObject receiver_;  // where the loading thread reports back, on the UI thread
+};
+
+}  // namespace vesmira::qt
