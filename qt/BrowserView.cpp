@@ -12,11 +12,9 @@
 
 namespace vesmira::qt {
 
-BrowserView::BrowserView(const QString& address, const QCursor& cursor, BrowserEngine& engine, QuietPage* startedAhead,
-                         QWidget* parent)
-    : QWidget(parent), address_(address), cursor_(cursor), engine_(engine), startedAhead_(startedAhead) {
+BrowserView::BrowserView(const QString& address, const QCursor& cursor, BrowserEngine& engine, QWidget* parent)
+    : QWidget(parent), address_(address), cursor_(cursor), engine_(engine) {
     setCursor(cursor_);
-    if (startedAhead) startedAhead->setParent(this);
 }
 
 // The window's first frame, its frame pictures, title and buttons, goes to the screen first; the
@@ -37,14 +35,9 @@ void BrowserView::startPage() {
     view_->setGeometry(rect());
     watchCursor(view_);
     // The base page opens no window for a page's request for one: it returns none.
-    QuietPage* page = startedAhead_.data();
-    if (page) {
-        page->setParent(view_);
-    } else {
-        page = new QuietPage(&engine_.profile(), view_);
-        page->load(QUrl(address_));
-    }
+    auto* page = new QuietPage(&engine_.profile(), view_);
     view_->setPage(page);
+    page->load(QUrl(address_));
     view_->show();
     // The engine also sets the page's cursor straight on the native window, past the widgets.
     if (QWindow* shownIn = window()->windowHandle(); shownIn && cursor_.shape() != Qt::ArrowCursor) {
@@ -62,10 +55,11 @@ bool BrowserView::pointerIsOver() const {
 
 void BrowserView::endPage() {
     ended_ = true;
-    QWebEnginePage* shown = view_ ? view_->page() : startedAhead_.data();
-    if (!shown) return;
-    shown->setAudioMuted(true);
-    shown->triggerAction(QWebEnginePage::Stop);
+    if (!view_) return;
+    if (QWebEnginePage* shown = view_->page()) {
+        shown->setAudioMuted(true);
+        shown->triggerAction(QWebEnginePage::Stop);
+    }
 }
 
 void BrowserView::resizeEvent(QResizeEvent*) {

@@ -2,8 +2,7 @@
 // loading its address as soon as the window has shown, so that starting the engine never holds
 // the window back. Where the page asks for the ordinary arrow the control's own cursor shows; the
 // page's other pointer shapes (a hand over links, a text beam) stay its own. A dialog that the
-// engine's view would put up (the colour chooser) never shows. A page started ahead of the window
-// is taken over as it is.
+// engine's view would put up (the colour chooser) never shows.
 #pragma once
 
 #include <QCursor>
@@ -16,13 +15,10 @@ class QWebEngineView;
 namespace vesmira::qt {
 
 class BrowserEngine;
-class QuietPage;
 
 class BrowserView final : public QWidget {
 public:
-    // startedAhead: the page at the address, already loading, or null; the view takes it over.
-    BrowserView(const QString& address, const QCursor& cursor, BrowserEngine& engine, QuietPage* startedAhead,
-                QWidget* parent);
+    BrowserView(const QString& address, const QCursor& cursor, BrowserEngine& engine, QWidget* parent);
     // Silences the page and stops its loading at once, before the view itself goes.
     void endPage();
 
@@ -41,7 +37,6 @@ private:
     QCursor cursor_;
     BrowserEngine& engine_;
     QPointer<QWebEngineView> view_;
-    QPointer<QuietPage> startedAhead_;
     bool pageRequested_ = false;
     bool ended_ = false;
     bool replacingCursor_ = false;

@@ -15,9 +15,9 @@ public:
     virtual ~PageEngine() = default;
     // Makes a window that is to hold a page ready for it, before the window is first shown.
     virtual void prepareForPages(QWidget& window) = 0;
-    // Starts the engine and the page at the address ahead of its window: the next browser made
-    // for that address shows that page, already loading.
-    virtual void startPageAhead(std::string_view address) = 0;
+    // Starts the engine ahead of a page window, so that its page starts at once when it shows.
+    // (A page loaded ahead without its view would see a window of no size while it loads.)
+    virtual void startEngineAhead() = 0;
     // A WebBrowser control showing the page at the address, under its window's other controls.
     virtual QWidget* makeBrowser(std::string_view address, const QCursor& cursor, QWidget* parent) = 0;
     // Silences the page of a browser made here and stops its loading at once, before it goes.

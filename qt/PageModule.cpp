@@ -11,17 +11,18 @@ PageModule::~PageModule() {
 }
 
 PageEngine* PageModule::engine() {
-    aheadAddress_.reset();
+    aheadWanted_ = false;
     finishLoading();
     return engine_.get();
 }
 
-void PageModule::startPageAhead(std::string_view address) {
-    aheadAddress_ = std::string(address);
+void PageModule::startEngineAhead() {
+    aheadWanted_ = true;
     const auto startAhead = [this] {
+        if (!aheadWanted_) return;
+        aheadWanted_ = false;
         finishLoading();
-        if (engine_ && aheadAddress_) engine_->startPageAhead(*aheadAddress_);
-        aheadAddress_.reset();
+        if (engine_) engine_->startEngineAhead();
     };
     if (finished_ || loading_.joinable()) {
         QMetaObject::invokeMethod(&receiver_, startAhead, Qt::QueuedConnection);

@@ -1,6 +1,6 @@
 // Finds the page module beside the executable and loads it on first need. A page window that asks
 // for it first loads it at once; a modeless open, which waits 200 ms for its click sound, loads
-// it on a thread of its own meanwhile and starts the page once back on the UI thread. Where the
+// it on a thread of its own meanwhile and starts the engine once back on the UI thread. Where the
 // module cannot be loaded there are no pages, and nothing is said.
 #pragma once
 
@@ -10,8 +10,6 @@
 #include <QObject>
 
 #include <memory>
-#include <optional>
-#include <string>
 #include <thread>
 
 namespace vesmira::qt {
@@ -27,9 +25,9 @@ public:
     PageEngine* engine();
     // The engine if the module has been loaded, without loading it.
     PageEngine* loadedEngine() { return engine_.get(); }
-    // Starts the page at the address ahead of its window, without holding the UI thread while the
-    // module loads. A window that asks for the engine first takes over: the start ahead is dropped.
-    void startPageAhead(std::string_view address);
+    // Starts the engine ahead of a page window, without holding the UI thread while the module
+    // loads. A window that asks for the engine first takes over: the start ahead is dropped.
+    void startEngineAhead();
     void shutDown();
 
 private:
@@ -39,7 +37,7 @@ private:
     std::unique_ptr<PageEngine> engine_;
     std::thread loading_;
     bool finished_ = false;
-    std::optional<std::string> aheadAddress_;
+    bool aheadWanted_ = false;
     QObject receiver_;  // where the loading thread reports back, on the UI thread
 };
 

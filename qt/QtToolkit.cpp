@@ -47,10 +47,11 @@ void QtToolkit::pause(std::int32_t milliseconds) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-// Only a window with a browser needs anything ahead: its engine, its module and its page.
+// Only a window with a browser needs anything ahead: the page module and its engine.
 void QtToolkit::prepareWindow(const WindowEntry& entry) {
-    for (const ControlEntry& control : entry.controls) {
-        if (control.kind() == ControlKind::WebBrowser) pages_.startPageAhead(control.as<WebBrowserProps>().address);
+    if (std::ranges::any_of(entry.controls,
+                            [](const ControlEntry& control) { return control.kind() == ControlKind::WebBrowser; })) {
+        pages_.startEngineAhead();
     }
 }
 

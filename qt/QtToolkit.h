@@ -1,6 +1,6 @@
 // The Qt platform behind the core's lifecycle: windows, nested event loops for modal loads, the
-// pause that holds input back (and starts a page window's page meanwhile), sound, hover hints on button handles, random
-// numbers and the end.
+// pause that holds input back (and starts a page window's engine meanwhile), sound, hover hints on button handles,
+// random numbers and the end.
 #pragma once
 
 #include "qt/PageModule.h"

@@ -4,12 +4,8 @@
 #include "qt/BrowserView.h"
 #include "qt/PageDrawing.h"
 #include "qt/PageEngine.h"
-#include "qt/QuietPage.h"
 
-#include <QPointer>
-#include <QUrl>
-
-#include <utility>
+#include <QString>
 
 namespace vesmira::qt {
 namespace {
@@ -25,37 +21,22 @@ public:
         qt::prepareForPages(window);
     }
 
-    void startPageAhead(std::string_view address) override {
+    void startEngineAhead() override {
         if (!engine_.sandboxUsable()) return;
         readyPageDrawing();
-        delete startedAhead_.data();
-        startedAhead_ = new QuietPage(&engine_.profile(), nullptr);
-        aheadAddress_ = textOf(address);
-        startedAhead_->load(QUrl(aheadAddress_));
+        engine_.profile();
     }
 
-    // A page started ahead for another address would never show: it goes.
     QWidget* makeBrowser(std::string_view address, const QCursor& cursor, QWidget* parent) override {
-        QuietPage* ahead = std::exchange(startedAhead_, nullptr);
-        if (ahead && aheadAddress_ != textOf(address)) {
-            delete ahead;
-            ahead = nullptr;
-        }
-        return new BrowserView(textOf(address), cursor, engine_, ahead, parent);
+        return new BrowserView(textOf(address), cursor, engine_, parent);
     }
 
     void endPage(QWidget& browser) override { static_cast<BrowserView&>(browser).endPage(); }
 
-    // A page outlives no profile.
-    void shutDown() override {
-        delete startedAhead_.data();
-        engine_.shutDown();
-    }
+    void shutDown() override { engine_.shutDown(); }
 
 private:
     BrowserEngine engine_;
-    QPointer<QuietPage> startedAhead_;
-    QString aheadAddress_;
 };
 
 }  // namespace
