@@ -15,9 +15,11 @@ public:
     virtual ~PageEngine() = default;
     // Makes a window that is to hold a page ready for it, before the window is first shown.
     virtual void prepareForPages(QWidget& window) = 0;
-    // Starts the engine ahead of a page window, so that its page starts at once when it shows.
-    // (A page loaded ahead without its view would see a window of no size while it loads.)
-    virtual void startEngineAhead() = 0;
+    // Ahead of a page window, so that its page starts at once when it shows: decides how pages
+    // draw (which loads the graphics driver), then starts the engine. (A page itself loaded ahead,
+    // without its view, would see a window of no size while it loads.)
+    virtual void readyDrawing() = 0;
+    virtual void startEngine() = 0;
     // A WebBrowser control showing the page at the address, under its window's other controls.
     virtual QWidget* makeBrowser(std::string_view address, const QCursor& cursor, QWidget* parent) = 0;
     // Silences the page of a browser made here and stops its loading at once, before it goes.
@@ -26,8 +28,11 @@ public:
     virtual void shutDown() = 0;
 };
 
-// The module's one exported function, by this name: a new engine, owned by the caller.
+// The module's exported functions, by these names: a new engine, owned by the caller (on the UI
+// thread); and the graphics driver mapped ahead of the engine's first need (on any thread).
 using MakePageEngine = PageEngine*();
 inline constexpr char makePageEngineName[] = "vesmira_make_page_engine";
+using LoadGraphicsDriver = void();
+inline constexpr char loadGraphicsDriverName[] = "vesmira_load_graphics_driver";
 
 }  // namespace vesmira::qt

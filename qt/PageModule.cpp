@@ -16,24 +16,38 @@ PageEngine* PageModule::engine() {
     return engine_.get();
 }
 
-void PageModule::startEngineAhead() {
+void PageModule::startEngineAhead(const bool& idle) {
     aheadWanted_ = true;
-    const auto startAhead = [this] {
-        if (!aheadWanted_) return;
-        aheadWanted_ = false;
+    const auto startEngine = [this, &idle] {
         finishLoading();
-        if (engine_) engine_->startEngineAhead();
+        if (!engine_) return;
+        engine_->readyDrawing();
+        later(idle, [this] {
+            aheadWanted_ = false;
+            engine_->startEngine();
+        });
     };
     if (finished_ || loading_.joinable()) {
-        QMetaObject::invokeMethod(&receiver_, startAhead, Qt::QueuedConnection);
+        later(idle, startEngine);
         return;
     }
-    // Mapping the engine's libraries takes a while on a cold start; the click sound and the
-    // windows go on meanwhile.
-    loading_ = std::thread([this, startAhead] {
-        library_.load();
-        QMetaObject::invokeMethod(&receiver_, startAhead, Qt::QueuedConnection);
+    // Mapping the engine's libraries and the graphics driver takes a while on a cold start; the
+    // click sound and the windows go on meanwhile.
+    loading_ = std::thread([this, &idle, startEngine] {
+        if (library_.load()) {
+            if (auto* load = reinterpret_cast<LoadGraphicsDriver*>(library_.resolve(loadGraphicsDriverName))) load();
+        }
+        later(idle, startEngine);
     });
+}
+
+void PageModule::later(const bool& idle, std::function<void()> step) {
+    QMetaObject::invokeMethod(
+        &receiver_,
+        [this, &idle, step = std::move(step)] {
+            if (aheadWanted_ && idle) step();
+        },
+        Qt::QueuedConnection);
 }
 
 // On the UI thread. The library is never unloaded: its code runs until the program ends.

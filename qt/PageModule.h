@@ -1,7 +1,8 @@
 // Finds the page module beside the executable and loads it on first need. A page window that asks
 // for it first loads it at once; a modeless open, which waits 200 ms for its click sound, loads
-// it on a thread of its own meanwhile and starts the engine once back on the UI thread. Where the
-// module cannot be loaded there are no pages, and nothing is said.
+// it (and the graphics driver) on a thread of its own meanwhile, then readies the drawing and
+// starts the engine on the UI thread as far as the pause leaves time. Where the module cannot be
+// loaded there are no pages, and nothing is said.
 #pragma once
 
 #include "qt/PageEngine.h"
@@ -9,6 +10,7 @@
 #include <QLibrary>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -26,12 +28,16 @@ public:
     // The engine if the module has been loaded, without loading it.
     PageEngine* loadedEngine() { return engine_.get(); }
     // Starts the engine ahead of a page window, without holding the UI thread while the module
-    // loads. A window that asks for the engine first takes over: the start ahead is dropped.
-    void startEngineAhead();
+    // loads. Each step on the UI thread begins only while `idle` holds; one that does not fit
+    // comes with the window, after its first frame. A window that asks for the engine first takes
+    // over: the start ahead is dropped.
+    void startEngineAhead(const bool& idle);
     void shutDown();
 
 private:
     void finishLoading();
+    // Runs the step on a later turn of the event loop, if a start ahead is still wanted then.
+    void later(const bool& idle, std::function<void()> step);
 
     QLibrary library_;
     std::unique_ptr<PageEngine> engine_;

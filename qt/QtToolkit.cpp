@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace vesmira::qt {
 
@@ -44,14 +45,16 @@ void QtToolkit::pause(std::int32_t milliseconds) {
     deadline.setTimerType(Qt::PreciseTimer);
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     deadline.start(milliseconds);
+    const bool pausedAlready = std::exchange(pausing_, true);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    pausing_ = pausedAlready;
 }
 
 // Only a window with a browser needs anything ahead: the page module and its engine.
 void QtToolkit::prepareWindow(const WindowEntry& entry) {
     if (std::ranges::any_of(entry.controls,
                             [](const ControlEntry& control) { return control.kind() == ControlKind::WebBrowser; })) {
-        pages_.startEngineAhead();
+        pages_.startEngineAhead(pausing_);
     }
 }
 

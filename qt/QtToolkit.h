@@ -51,6 +51,7 @@ private:
     std::vector<QEventLoop*> loops_;  // the running runUntil loops, the innermost last
     std::map<std::int32_t, QPointer<ImageButtonWidget>> buttons_;
     std::int32_t nextHandle_ = 0x1001;
+    bool pausing_ = false;  // a pause runs: the time is idle
     PageModule pages_;
     QtSound sound_;
     RandomNumbers random_;

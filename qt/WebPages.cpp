@@ -2,6 +2,7 @@
 // executable looks up. Built as a library of its own, loaded when a page window is first asked for.
 #include "qt/BrowserEngine.h"
 #include "qt/BrowserView.h"
+#include "qt/GraphicsDriver.h"
 #include "qt/PageDrawing.h"
 #include "qt/PageEngine.h"
 
@@ -21,10 +22,10 @@ public:
         qt::prepareForPages(window);
     }
 
-    void startEngineAhead() override {
-        if (!engine_.sandboxUsable()) return;
-        readyPageDrawing();
-        engine_.profile();
+    void readyDrawing() override { readyPageDrawing(); }
+
+    void startEngine() override {
+        if (engine_.sandboxUsable()) engine_.profile();
     }
 
     QWidget* makeBrowser(std::string_view address, const QCursor& cursor, QWidget* parent) override {
@@ -43,3 +44,5 @@ private:
 }  // namespace vesmira::qt
 
 extern "C" Q_DECL_EXPORT vesmira::qt::PageEngine* vesmira_make_page_engine() { return new vesmira::qt::WebPages; }
+
+extern "C" Q_DECL_EXPORT void vesmira_load_graphics_driver() { vesmira::qt::loadGraphicsDriver(); }
