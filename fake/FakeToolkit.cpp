@@ -84,6 +84,7 @@ std::string FakeToolkit::labelText(WindowId window, std::string_view label) cons
 
 std::unique_ptr<NativeWindow> FakeToolkit::makeWindow(const WindowEntry& entry, std::uint32_t instance,
                                                       ToolkitEvents& events) {
+    journal("makeWindow", entry.name);
     return std::make_unique<FakeWindow>(*this, entry, instance, events);
 }
 
@@ -107,7 +108,16 @@ void FakeToolkit::runUntil(const bool& finished) {
 
 // Windows keep ticking through a pause; scripted input, close requests included, waits for the
 // handler to end.
-void FakeToolkit::pause(std::int32_t milliseconds) { advanceTo(now_ + milliseconds); }
+void FakeToolkit::pause(std::int32_t milliseconds) {
+    journal("pause", std::to_string(milliseconds));
+    advanceTo(now_ + milliseconds);
+}
+
+void FakeToolkit::prepareWindow(const WindowEntry& entry) { journal("prepareWindow", entry.name); }
+
+void FakeToolkit::journal(std::string_view call, std::string_view argument) {
+    loadJournal_.push_back("t=" + std::to_string(now_) + " " + std::string(call) + " " + std::string(argument));
+}
 
 std::int32_t FakeToolkit::randomInteger() {
     if (!randomNumbers_.empty()) {

@@ -110,12 +110,16 @@ public:
     int exitStatus() const { return exitStatus_; }
     int droppedInputs() const { return droppedInputs_; }
     int deepestLoop() const { return deepestLoop_; }
+    // The toolkit calls around a load, in order, as "t=1000 prepareWindow WeatherWindow",
+    // "t=1000 pause 200", "t=1200 makeWindow WeatherWindow".
+    const std::vector<std::string>& loadJournal() const { return loadJournal_; }
 
     std::unique_ptr<NativeWindow> makeWindow(const WindowEntry& entry, std::uint32_t instance,
                                              ToolkitEvents& events) override;
     void runUntil(const bool& finished) override;
     void wake() override {}
     void pause(std::int32_t milliseconds) override;
+    void prepareWindow(const WindowEntry& entry) override;
     void playSound(SoundData) override {}
     std::int32_t randomInteger() override;
     void exitProgram() override;
@@ -134,6 +138,7 @@ private:
     };
 
     void advanceTo(std::int64_t time);
+    void journal(std::string_view call, std::string_view argument);
     void perform(const Input& input);
     FakeWindow* target(WindowId window);
 
@@ -141,6 +146,7 @@ private:
     std::deque<Step> script_;
     std::vector<Timer> timers_;
     std::map<WindowId, FakeWindow*> windows_;
+    std::vector<std::string> loadJournal_;
     std::deque<std::int32_t> randomNumbers_;
     std::uint32_t randomState_ = 12345;
     std::int32_t nextHandle_ = 0x1000;

@@ -28,6 +28,9 @@ public:
 
     void playSound(SoundData sound) override;
     void pause(std::int32_t milliseconds) override;
+    // Passed on but not recorded: a hint to the platform, not a step that a handler's sequence
+    // shows; the fake toolkit's own journal records it.
+    void prepareWindow(WindowId window) override { inner_.prepareWindow(window); }
     void loadWindow(WindowId window, Modality modality) override;
     void destroyWindow(WindowId window) override;
     void setDisplayState(WindowId window, std::int32_t state) override;

@@ -12,11 +12,8 @@
 
 namespace vesmira::qt {
 
-BrowserView::BrowserView(const WebBrowserProps& props, const QCursor& cursor, BrowserEngine& engine, QWidget* parent)
-    : QWidget(parent),
-      address_(QString::fromUtf8(props.address.data(), static_cast<qsizetype>(props.address.size()))),
-      cursor_(cursor),
-      engine_(engine) {
+BrowserView::BrowserView(const QString& address, const QCursor& cursor, BrowserEngine& engine, QWidget* parent)
+    : QWidget(parent), address_(address), cursor_(cursor), engine_(engine) {
     setCursor(cursor_);
 }
 

@@ -5,8 +5,6 @@
 // engine's view would put up (the colour chooser) never shows.
 #pragma once
 
-#include "catalog/WindowCatalog.h"
-
 #include <QCursor>
 #include <QPointer>
 #include <QString>
@@ -20,7 +18,7 @@ class BrowserEngine;
 
 class BrowserView final : public QWidget {
 public:
-    BrowserView(const WebBrowserProps& props, const QCursor& cursor, BrowserEngine& engine, QWidget* parent);
+    BrowserView(const QString& address, const QCursor& cursor, BrowserEngine& engine, QWidget* parent);
     // Silences the page and stops its loading at once, before the view itself goes.
     void endPage();
 

@@ -10,6 +10,11 @@ class QWidget;
 
 namespace vesmira::qt {
 
+// Decides, once and before the engine starts, how pages draw. The engine also needs Qt's global
+// shared OpenGL context, whichever way it draws; Qt makes one itself only when told before
+// QApplication starts, which loads the graphics driver at every start. Since the engine comes
+// later, in a module, the context is made here instead.
+void readyPageDrawing();
 // Makes a window that is to hold a web view ready for it before it is first shown. Drawing through
 // OpenGL, the window must be made for OpenGL from the start, or Qt would make its native window
 // afresh (gone from the screen for a moment) when the page starts.

@@ -41,7 +41,17 @@ void QtToolkit::pause(std::int32_t milliseconds) {
     deadline.setTimerType(Qt::PreciseTimer);
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     deadline.start(milliseconds);
+    const bool pausedAlready = std::exchange(pausing_, true);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    pausing_ = pausedAlready;
+}
+
+// Only a window with a browser needs anything ahead: the page module and its engine.
+void QtToolkit::prepareWindow(const WindowEntry& entry) {
+    if (std::ranges::any_of(entry.controls,
+                            [](const ControlEntry& control) { return control.kind() == ControlKind::WebBrowser; })) {
+        pages_.startEngineAhead(pausing_);
+    }
 }
 
 void QtToolkit::playSound(SoundData sound) { sound_.play(sound); }
@@ -52,7 +62,7 @@ std::int32_t QtToolkit::randomInteger() { return random_.next(); }
 // so that no engine process outlives the program once main returns.
 void QtToolkit::exitProgram() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    engine_.shutDown();
+    pages_.shutDown();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

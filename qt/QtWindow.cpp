@@ -1,8 +1,7 @@
 #include "qt/QtWindow.h"
 
-#include "qt/BrowserView.h"
 #include "qt/ImageButtonWidget.h"
-#include "qt/PageDrawing.h"
+#include "qt/PageEngine.h"
 #include "qt/PictureBoxWidget.h"
 #include "qt/PlainLabelWidget.h"
 #include "qt/QtResources.h"
@@ -65,10 +64,9 @@ QtWindow::QtWindow(QtToolkit& toolkit, const WindowEntry& entry, std::uint32_t i
         window_->setAutoFillBackground(true);
     }
     window_->setFixedSize(entry.width, entry.height);
-    if (std::ranges::any_of(entry.controls, [](const ControlEntry& control) {
-            return control.kind() == ControlKind::WebBrowser;
-        })) {
-        prepareForPages(*window_);
+    if (std::ranges::any_of(entry.controls,
+                            [](const ControlEntry& control) { return control.kind() == ControlKind::WebBrowser; })) {
+        if (PageEngine* pages = toolkit_.pages().engine()) pages->prepareForPages(*window_);
     }
     window_->move(entry.left, entry.top);
 }
@@ -83,7 +81,7 @@ QtWindow::~QtWindow() {
     // now, taking its sound, video and renderer with it.
     for (const auto& browser : browsers_) {
         if (!browser) continue;
-        browser->endPage();
+        toolkit_.pages().loadedEngine()->endPage(*browser);
         delete browser.data();
     }
     window_->deleteLater();
@@ -110,41 +108,44 @@ QWidget* QtWindow::makeControl(std::size_t index, QWidget* parent) {
     ToolkitEvents* reportTo = &events_;
     const ControlAddress at = address(index);
     switch (control.kind()) {
-    case ControlKind::PictureBox: {
-        PictureBoxWidget::PressHandler onPress;
-        if (control.binding && control.binding->event == Event::leftButtonDown) {
-            onPress = [reportTo, at](std::int32_t x, std::int32_t y, std::int32_t keyState) {
-                reportTo->leftButtonDown(at, x, y, keyState);
-            };
+        case ControlKind::PictureBox: {
+            PictureBoxWidget::PressHandler onPress;
+            if (control.binding && control.binding->event == Event::leftButtonDown) {
+                onPress = [reportTo, at](std::int32_t x, std::int32_t y, std::int32_t keyState) {
+                    reportTo->leftButtonDown(at, x, y, keyState);
+                };
+            }
+            return new PictureBoxWidget(control.as<PictureBoxProps>(), parent, std::move(onPress));
         }
-        return new PictureBoxWidget(control.as<PictureBoxProps>(), parent, std::move(onPress));
-    }
-    case ControlKind::ImageButton: {
-        auto* button = new ImageButtonWidget(control.as<ImageButtonProps>(), toQRect(visibleRect(entry_, index)),
-                                             parent, [reportTo, at] { reportTo->clicked(at); });
-        handles_[index] = toolkit_.newButtonHandle();
-        return button;
-    }
-    case ControlKind::TransparentLabel:
-        return new TransparentLabelWidget(control.as<TransparentLabelProps>(), parent);
-    case ControlKind::Label:
-        return new PlainLabelWidget(control.as<LabelProps>(), parent);
-    case ControlKind::WebBrowser: {
-        auto* browser = new BrowserView(control.as<WebBrowserProps>(), cursorFor(control.cursor),
-                                        toolkit_.browserEngine(), parent);
-        browsers_.emplace_back(browser);
-        return browser;
-    }
-    case ControlKind::Timer: {
-        // Never drawn; it ticks from one interval after the load until the window goes.
-        auto* timer = new QTimer(window_.data());
-        timer->setTimerType(Qt::PreciseTimer);
-        timer->setInterval(control.as<TimerProps>().intervalMs);
-        QObject::connect(timer, &QTimer::timeout, [reportTo, at] { reportTo->tick(at); });
-        timer->start();
-        timers_.emplace_back(timer);
-        return nullptr;
-    }
+        case ControlKind::ImageButton: {
+            auto* button = new ImageButtonWidget(control.as<ImageButtonProps>(), toQRect(visibleRect(entry_, index)),
+                                                 parent, [reportTo, at] { reportTo->clicked(at); });
+            handles_[index] = toolkit_.newButtonHandle();
+            return button;
+        }
+        case ControlKind::TransparentLabel:
+            return new TransparentLabelWidget(control.as<TransparentLabelProps>(), parent);
+        case ControlKind::Label:
+            return new PlainLabelWidget(control.as<LabelProps>(), parent);
+        case ControlKind::WebBrowser: {
+            // Without the page module the window still shows whole, its page left out.
+            PageEngine* pages = toolkit_.pages().engine();
+            if (!pages) return new QWidget(parent);
+            QWidget* browser =
+                pages->makeBrowser(control.as<WebBrowserProps>().address, cursorFor(control.cursor), parent);
+            browsers_.emplace_back(browser);
+            return browser;
+        }
+        case ControlKind::Timer: {
+            // Never drawn; it ticks from one interval after the load until the window goes.
+            auto* timer = new QTimer(window_.data());
+            timer->setTimerType(Qt::PreciseTimer);
+            timer->setInterval(control.as<TimerProps>().intervalMs);
+            QObject::connect(timer, &QTimer::timeout, [reportTo, at] { reportTo->tick(at); });
+            timer->start();
+            timers_.emplace_back(timer);
+            return nullptr;
+        }
     }
     return nullptr;
 }

@@ -13,7 +13,6 @@ class QWidget;
 
 namespace vesmira::qt {
 
-class BrowserView;
 class QtToolkit;
 class TransparentLabelWidget;
 class WindowWidget;
@@ -43,10 +42,10 @@ private:
     std::uint32_t instance_;
     ToolkitEvents& events_;
     QPointer<WindowWidget> window_;
-    std::vector<QWidget*> controls_;  // by catalog index; null for a Timer or a control not made
+    std::vector<QWidget*> controls_;     // by catalog index; null for a Timer or a control not made
     std::vector<std::int32_t> handles_;  // by catalog index; 0 where the control has none
     std::vector<QPointer<QTimer>> timers_;
-    std::vector<QPointer<BrowserView>> browsers_;
+    std::vector<QPointer<QWidget>> browsers_;  // made by the page module
 };
 
 }  // namespace vesmira::qt

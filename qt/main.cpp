@@ -17,7 +17,6 @@ int main() {
     vesmira::qt::installQuietMessageHandler();
     // The engine's sandbox cannot run for the superuser; everyone else keeps it.
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // A dialog that the engine's view puts up stays a Qt window, which the browser control keeps
     // off the screen; a desktop's own dialog would show past it.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);

@@ -8,7 +8,7 @@
 set -euo pipefail
 
 declare -A groups=(
-    [linux]="g++ cmake ninja-build pkg-config python3 qt6-base-dev qt6-webengine-dev qt6-multimedia-dev
+    [linux]="g++ cmake ninja-build pkg-config python3 qt6-base-dev qt6-base-private-dev qt6-webengine-dev qt6-multimedia-dev
              qt6-image-formats-plugins qt6-qpa-plugins libgl1-mesa-dri fonts-noto-cjk"
     [windows]="cmake ninja-build g++-mingw-w64-i686 g++-mingw-w64-x86-64"
     [test]="libgtest-dev libjpeg-dev python3 xvfb openbox libx11-dev libxtst-dev libxfixes-dev

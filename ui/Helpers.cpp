@@ -11,7 +11,11 @@ constexpr std::int32_t soundLeadMs = 200;
 
 void openWindowWithSound(WindowId target, Modality modality) {
     services().playSound(clickSound());
-    if (modality == modeless) services().pause(soundLeadMs);
+    if (modality == modeless) {
+        // The lead is idle time: the platform may ready the window meanwhile.
+        services().prepareWindow(target);
+        services().pause(soundLeadMs);
+    }
     services().loadWindow(target, modality);
 }
 

@@ -7,7 +7,8 @@
 
 namespace vesmira {
 
-// Click sound; a modeless open waits 200 ms first; then the load, modal or not.
+// Click sound; a modeless open readies the window and waits 200 ms first; then the load, modal or
+// not.
 void openWindowWithSound(WindowId target, Modality modality);
 // Close sound, 200 ms, then the window goes.
 void closeWindowWithSound(WindowId window);

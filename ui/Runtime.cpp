@@ -15,6 +15,12 @@ void Runtime::playSound(SoundData sound) { toolkit_.playSound(sound); }
 
 void Runtime::pause(std::int32_t milliseconds) { toolkit_.pause(milliseconds); }
 
+// A window already loaded is only brought to the front by its next load: nothing to prepare.
+void Runtime::prepareWindow(WindowId window) {
+    if (mainWindowClosed_ || slot(window)) return;
+    toolkit_.prepareWindow(catalogEntry(window));
+}
+
 void Runtime::loadWindow(WindowId window, Modality modality) {
     if (mainWindowClosed_) return;
     if (auto& open = slot(window)) {

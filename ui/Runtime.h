@@ -24,6 +24,7 @@ public:
 
     void playSound(SoundData sound) override;
     void pause(std::int32_t milliseconds) override;
+    void prepareWindow(WindowId window) override;
     void loadWindow(WindowId window, Modality modality) override;
     void destroyWindow(WindowId window) override;
     void setDisplayState(WindowId window, std::int32_t state) override;

@@ -29,6 +29,9 @@ public:
     // Returns once the time has passed. Windows keep painting and timers keep ticking meanwhile;
     // input waits until the calling handler has ended.
     virtual void pause(std::int32_t milliseconds) = 0;
+    // Tells the platform that the window is about to be loaded after an idle wait, so that it may
+    // ready what the window needs meanwhile; nothing shows before the load.
+    virtual void prepareWindow(WindowId window) = 0;
     // Builds the window from its catalog entry, raises `created` and shows it. A modal load
     // returns once the window has been destroyed; a modeless one at once. A window already
     // loaded is brought to the front instead: there is never a second instance.

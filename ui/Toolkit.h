@@ -70,6 +70,9 @@ public:
     // Waits, painting and ticking timers but holding input and the system's close requests back
     // until the handler ends, so that no handler's pause sees its window closed under it.
     virtual void pause(std::int32_t milliseconds) = 0;
+    // The window will be made soon, after a pause: a platform may start, without waiting for it,
+    // whatever the window needs that takes long (a web engine), but shows nothing before the load.
+    virtual void prepareWindow(const WindowEntry& entry) = 0;
     virtual void playSound(SoundData sound) = 0;
     virtual std::int32_t randomInteger() = 0;
     virtual void exitProgram() = 0;

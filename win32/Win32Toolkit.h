@@ -39,6 +39,8 @@ public:
     void runUntil(const bool& finished) override;
     void wake() override;
     void pause(std::int32_t milliseconds) override;
+    // The browser control starts fast enough within its window's load: nothing to ready ahead.
+    void prepareWindow(const WindowEntry&) override {}
     void playSound(SoundData sound) override;
     std::int32_t randomInteger() override;
     void exitProgram() override;
