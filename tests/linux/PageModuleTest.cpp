@@ -88,6 +88,19 @@ TEST_F(PageModule, AModalPageWindowShowsItsFrameBeforeTheModuleLoads) {
     EXPECT_EQ(program->output(), "");
 }
 
+// Where pages draw through OpenGL (here because the environment says so) a page window is made for
+// it before it first shows: otherwise Qt replaces the window's native window as the page comes.
+TEST_F(PageModule, APageWindowDrawnThroughOpenGlKeepsItsNativeWindowAsItsPageComes) {
+    startProgram({}, {{"QSG_RHI_BACKEND", "opengl"}});
+    clickControl(WindowId::MainWindow, launchPathOf(WindowId::WebTvWindow).button);
+    ASSERT_TRUE(waitShown(WindowId::WebTvWindow));
+    const unsigned long firstShown = shown(WindowId::WebTvWindow)->id;
+    ASSERT_TRUE(waitForPage(WindowId::WebTvWindow));
+    const std::optional<TopLevel> withPage = shown(WindowId::WebTvWindow);
+    ASSERT_TRUE(withPage);
+    EXPECT_EQ(withPage->id, firstShown);
+}
+
 TEST_F(PageModule, WithoutTheModuleAPageWindowOpensWholeWithoutItsPageAndSaysNothing) {
     // The program runs from a folder of its own, where no module lies beside it.
     TemporaryDirectory alone;
