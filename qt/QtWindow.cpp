@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace vesmira::qt {
 
@@ -26,7 +27,14 @@ public:
         setCursor(Qt::ArrowCursor);
     }
 
+    // Runs once, as the window is first painted: whatever it starts comes after the first frame.
+    std::function<void()> onFirstPaint;
+
 protected:
+    void paintEvent(QPaintEvent*) override {
+        if (auto first = std::exchange(onFirstPaint, nullptr)) first();
+    }
+
     // The request may destroy this window's QtWindow; the widget itself is deleted later.
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
@@ -66,7 +74,15 @@ QtWindow::QtWindow(QtToolkit& toolkit, const WindowEntry& entry, std::uint32_t i
     window_->setFixedSize(entry.width, entry.height);
     if (std::ranges::any_of(entry.controls,
                             [](const ControlEntry& control) { return control.kind() == ControlKind::WebBrowser; })) {
-        if (PageEngine* pages = toolkit_.pages().engine()) pages->prepareForPages(*window_);
+        // Where pages may draw through OpenGL the window is made for it now, which needs the
+        // module; elsewhere the module loads after the first frame.
+        if (pagesMayDrawThroughOpenGl()) {
+            if (PageEngine* pages = toolkit_.pages().engine()) pages->prepareForPages(*window_);
+        }
+        window_->onFirstPaint = [this] {
+            QTimer::singleShot(0, &lifetime_,
+                               [this] { toolkit_.pages().loadThen(lifetime_, [this] { makeBrowsers(); }); });
+        };
     }
     window_->move(entry.left, entry.top);
 }
@@ -76,6 +92,7 @@ QtWindow::~QtWindow() {
         if (timer) timer->stop();
     }
     if (!window_) return;
+    window_->onFirstPaint = nullptr;
     window_->hide();
     // No browser event is ever bound, so no browser is on the call stack here: its page can go
     // now, taking its sound, video and renderer with it.
@@ -127,15 +144,10 @@ QWidget* QtWindow::makeControl(std::size_t index, QWidget* parent) {
             return new TransparentLabelWidget(control.as<TransparentLabelProps>(), parent);
         case ControlKind::Label:
             return new PlainLabelWidget(control.as<LabelProps>(), parent);
-        case ControlKind::WebBrowser: {
-            // Without the page module the window still shows whole, its page left out.
-            PageEngine* pages = toolkit_.pages().engine();
-            if (!pages) return new QWidget(parent);
-            QWidget* browser =
-                pages->makeBrowser(control.as<WebBrowserProps>().address, cursorFor(control.cursor), parent);
-            browsers_.emplace_back(browser);
-            return browser;
-        }
+        case ControlKind::WebBrowser:
+            // Its browser comes into it after the window's first frame.
+            browserSlots_.push_back(index);
+            return new QWidget(parent);
         case ControlKind::Timer: {
             // Never drawn; it ticks from one interval after the load until the window goes.
             auto* timer = new QTimer(window_.data());
@@ -148,6 +160,23 @@ QWidget* QtWindow::makeControl(std::size_t index, QWidget* parent) {
         }
     }
     return nullptr;
+}
+
+// Without the page module the window stays whole, its page left out.
+void QtWindow::makeBrowsers() {
+    PageEngine* pages = toolkit_.pages().engine();
+    if (!pages) return;
+    pages->readyDrawing();
+    for (const std::size_t index : browserSlots_) {
+        QWidget* slot = controls_[index];
+        if (!slot) continue;
+        const ControlEntry& control = entry_.controls[index];
+        QWidget* browser = pages->makeBrowser(control.as<WebBrowserProps>().address, cursorFor(control.cursor), slot);
+        browser->setGeometry(slot->rect());
+        browser->show();
+        browsers_.emplace_back(browser);
+    }
+    browserSlots_.clear();
 }
 
 // The window system learns of a modal window, keeps it above the others and brings it forward at

@@ -4,6 +4,7 @@
 
 #include "ui/Toolkit.h"
 
+#include <QObject>
 #include <QPointer>
 
 #include <vector>
@@ -36,6 +37,7 @@ public:
 private:
     QWidget* makeControl(std::size_t index, QWidget* parent);
     ControlAddress address(std::size_t index) const { return {entry_.id, instance_, index}; }
+    void makeBrowsers();
 
     QtToolkit& toolkit_;
     const WindowEntry& entry_;
@@ -46,6 +48,9 @@ private:
     std::vector<std::int32_t> handles_;  // by catalog index; 0 where the control has none
     std::vector<QPointer<QTimer>> timers_;
     std::vector<QPointer<QWidget>> browsers_;  // made by the page module
+    // The WebBrowser controls whose browsers come after the window's first frame, by catalog index.
+    std::vector<std::size_t> browserSlots_;
+    QObject lifetime_;  // what a later step for this window waits on: it goes with the window
 };
 
 }  // namespace vesmira::qt

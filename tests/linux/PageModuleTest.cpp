@@ -64,12 +64,41 @@ TEST_F(PageModule, MainWindowAloneMapsNoEngineNorDriverUntilAPageWindowIsAskedFo
     EXPECT_EQ(program->output(), "");
 }
 
-// A page window opened from a modal launch, which has no pause, loads the module at once.
-TEST_F(PageModule, AModalPageWindowLoadsTheModuleWithItsWindow) {
+// A page window opened from a modal launch has no pause to load the module in: its frame shows
+// first, and the module and its page follow. Each round asks X first, so a module mapped while the
+// window is still missing in two rounds in a row was loaded ahead of the frame.
+TEST_F(PageModule, AModalPageWindowShowsItsFrameBeforeTheModuleLoads) {
     startProgram();
-    open(WindowId::WebTvWindow);
+    const pid_t pid = program->process().pid();
+    clickControl(WindowId::MainWindow, launchPathOf(WindowId::WebTvWindow).button);
+    const auto deadline = Clock::now() + 20s;
+    bool windowShown = false;
+    int roundsModuleFirst = 0;
+    while (!windowShown && Clock::now() < deadline) {
+        windowShown = shown(WindowId::WebTvWindow).has_value();
+        const bool moduleMapped = mapsSomeFileWith(pageLibrariesMapped(pid), "vesmira_pages");
+        roundsModuleFirst = moduleMapped && !windowShown ? roundsModuleFirst + 1 : 0;
+        ASSERT_LT(roundsModuleFirst, 2) << "the page module was mapped before the window's frame showed";
+    }
+    ASSERT_TRUE(windowShown);
     EXPECT_TRUE(waitForPage(WindowId::WebTvWindow));
-    EXPECT_TRUE(mapsSomeFileWith(pageLibrariesMapped(program->process().pid()), "libQt6WebEngineCore"));
+    const std::set<std::string> withPage = pageLibrariesMapped(pid);
+    EXPECT_TRUE(mapsSomeFileWith(withPage, "vesmira_pages"));
+    EXPECT_TRUE(mapsSomeFileWith(withPage, "libQt6WebEngineCore"));
+    EXPECT_EQ(program->output(), "");
+}
+
+// Where pages draw through OpenGL (here because the environment says so) a page window is made for
+// it before it first shows: otherwise Qt replaces the window's native window as the page comes.
+TEST_F(PageModule, APageWindowDrawnThroughOpenGlKeepsItsNativeWindowAsItsPageComes) {
+    startProgram({}, {{"QSG_RHI_BACKEND", "opengl"}});
+    clickControl(WindowId::MainWindow, launchPathOf(WindowId::WebTvWindow).button);
+    ASSERT_TRUE(waitShown(WindowId::WebTvWindow));
+    const unsigned long firstShown = shown(WindowId::WebTvWindow)->id;
+    ASSERT_TRUE(waitForPage(WindowId::WebTvWindow));
+    const std::optional<TopLevel> withPage = shown(WindowId::WebTvWindow);
+    ASSERT_TRUE(withPage);
+    EXPECT_EQ(withPage->id, firstShown);
 }
 
 TEST_F(PageModule, WithoutTheModuleAPageWindowOpensWholeWithoutItsPageAndSaysNothing) {
