@@ -23,7 +23,15 @@ void ProgramFixture::SetUp() {
 void ProgramFixture::startProgram(const std::string& pulseServer, const Environment& extra, const std::string& user,
                                   const std::string& runner) {
     program = std::make_unique<Launcher>(*x, pulseServer, extra, user, runner);
-    ASSERT_TRUE(program->waitForStart()) << "MainWindow did not show; the program wrote: " << program->output();
+    if (program->waitForStart()) return;
+    std::string seen;
+    for (const TopLevel& window : x->topLevels()) {
+        seen += " " + std::to_string(window.width) + "x" + std::to_string(window.height) + "+" +
+                std::to_string(window.x) + "+" + std::to_string(window.y) + " \"" + window.title + "\";";
+    }
+    FAIL() << "MainWindow did not show at its place; the program "
+           << (program->process().running() ? "runs" : "has ended") << ", shows:" << seen
+           << " and wrote: " << program->output();
 }
 
 std::optional<TopLevel> ProgramFixture::shown(WindowId window) {
@@ -103,8 +111,8 @@ std::vector<std::string> compare(const Scene& scene, const Grab& screen, const R
             const Rgb seen = screen.at(windowLeft + x, windowTop + y);
             if (distance(seen, *expected) <= (page ? pageTolerance : pictureTolerance)) continue;
             differences.push_back("(" + std::to_string(x) + ", " + std::to_string(y) + ") " +
-                                  std::string(top ? entry.controls[*top].name : "the window") + ": expected " + toString(*expected) +
-                                  ", seen " + toString(seen));
+                                  std::string(top ? entry.controls[*top].name : "the window") + ": expected " +
+                                  toString(*expected) + ", seen " + toString(seen));
             if (differences.size() >= 10) return differences;
         }
     }

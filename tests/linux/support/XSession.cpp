@@ -89,20 +89,25 @@ bool XSession::startWindowManager() {
     windowManager_ =
         ChildProcess({"/usr/bin/openbox"},
                      {{"PATH", "/usr/bin:/bin"}, {"DISPLAY", displayName_}, {"HOME", windowManagerHome_.path()}});
-    const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
-    return waitUntil(
+    // Openbox names itself on the root window early in its start, before it manages windows: only
+    // a window of the test's own, mapped and then framed, shows that it has started. A window that
+    // the program maps before then could stay unmapped.
+    const Window probe = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    XMapWindow(display_, probe);
+    XFlush(display_);
+    const bool managing = waitUntil(
         [&] {
-            Atom type = None;
-            int format = 0;
-            unsigned long count = 0, after = 0;
-            unsigned char* data = nullptr;
-            const bool managed = XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False,
-                                                    XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-                                 data && count == 1;
-            if (data) XFree(data);
-            return managed;
+            Window root = 0, parent = 0;
+            Window* children = nullptr;
+            unsigned int count = 0;
+            const bool framed = XQueryTree(display_, probe, &root, &parent, &children, &count) && parent != root;
+            if (children) XFree(children);
+            return framed;
         },
         10s, 20ms);
+    XDestroyWindow(display_, probe);
+    XSync(display_, False);
+    return managing;
 }
 
 std::vector<TopLevel> XSession::topLevels() {
