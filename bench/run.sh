@@ -172,18 +172,18 @@ echo "settled pixels: MainWindow $main_expected; weather page $weather_expected;
 
 # Cold start to the first painted frame.
 settle="while read -r pid; do while kill -0 \$pid 2>/dev/null; do sleep 0.02; done; done <$work/killed 2>/dev/null; rm -rf $work/profile $HOME; mkdir -p $HOME"
-# shellcheck disable=SC2086
-hyperfine -N --runs "$runs" --warmup 1 --prepare "bash -c '$settle'" --export-json "$work/start.json" \
-    "$paint_wait --pids $work/killed --run $program -- $main_expected" >&2
-# shellcheck disable=SC2086
-hyperfine -N --runs "$runs" --warmup 1 --prepare "bash -c '$settle'" --export-json "$work/peer.json" \
-    "$paint_wait --pids $work/killed --run ${peer[*]} -- $peer_expected" >&2
-# shellcheck disable=SC2086
-hyperfine -N --runs "$runs" --warmup 1 --prepare "bash -c '$settle'" --export-json "$work/minimal-qt.json" \
-    "$paint_wait --pids $work/killed --run ${minimal_qt[*]} -- $minimal_qt_expected" >&2
-# shellcheck disable=SC2086
-hyperfine -N --runs "$runs" --warmup 1 --prepare "bash -c '$settle'" --export-json "$work/bare-xlib.json" \
-    "$paint_wait --pids $work/killed --run ${bare_xlib[*]} -- $bare_xlib_expected" >&2
+timed() {  # name prepare command: hyperfine's runs of the command, each after prepare, to name.json
+    hyperfine -N --runs "$runs" --warmup 1 --prepare "$2" --export-json "$work/$1.json" "$3" >&2
+}
+cold_start() {  # name expected-pixels program [argument...]
+    local name=$1 expected=$2
+    shift 2
+    timed "$name" "bash -c '$settle'" "$paint_wait --pids $work/killed --run $* -- $expected"
+}
+cold_start start "$main_expected" "$program"
+cold_start peer "$peer_expected" "${peer[@]}"
+cold_start minimal-qt "$minimal_qt_expected" "${minimal_qt[@]}"
+cold_start bare-xlib "$bare_xlib_expected" "${bare_xlib[@]}"
 
 # Click on the weather button to the first painted frame of the page, in a fresh program each run.
 cat >"$work/fresh.sh" <<SH
@@ -196,9 +196,7 @@ $paint_wait -- $main_expected
 sleep 1
 SH
 chmod +x "$work/fresh.sh"
-# shellcheck disable=SC2086
-hyperfine -N --runs "$runs" --warmup 1 --prepare "$work/fresh.sh" --export-json "$work/click.json" \
-    "$paint_wait --click 370,108 -- $weather_expected" >&2
+timed click "$work/fresh.sh" "$paint_wait --click 370,108 -- $weather_expected"
 # The same click once a page window has been open and closed: the engine is running already.
 cat >"$work/warm.sh" <<SH
 #!/usr/bin/env bash
@@ -211,19 +209,11 @@ seen=\$(import -window root -crop 1x1+370+285 -depth 8 txt:- | sed -n 's/.*#\([0
 [[ "370,285,\$seen" != "${weather_expected%% *}" ]]
 SH
 chmod +x "$work/warm.sh"
-# shellcheck disable=SC2086
-hyperfine -N --runs "$runs" --warmup 1 --prepare "$work/warm.sh" --export-json "$work/again.json" \
-    "$paint_wait --click 370,108 -- $weather_expected" >&2
+timed again "$work/warm.sh" "$paint_wait --click 370,108 -- $weather_expected"
 # The modal opens, which take no pause, in a fresh program each run: the engine is cold.
-# shellcheck disable=SC2086
-hyperfine -N --runs "$runs" --warmup 1 --prepare "$work/fresh.sh" --export-json "$work/apps.json" \
-    "$paint_wait --click 141,108 -- $apps_expected" >&2
-# shellcheck disable=SC2086
-hyperfine -N --runs "$runs" --warmup 1 --prepare "$work/fresh.sh" --export-json "$work/tv.json" \
-    "$paint_wait --click 284,108 -- $tv_expected" >&2
-# shellcheck disable=SC2086
-hyperfine -N --runs "$runs" --warmup 1 --prepare "$work/fresh.sh" --export-json "$work/tv-page.json" \
-    "$paint_wait --click 284,108 -- $tv_page_expected" >&2
+timed apps "$work/fresh.sh" "$paint_wait --click 141,108 -- $apps_expected"
+timed tv "$work/fresh.sh" "$paint_wait --click 284,108 -- $tv_expected"
+timed tv-page "$work/fresh.sh" "$paint_wait --click 284,108 -- $tv_page_expected"
 stop_background
 
 # Resident memory, settled: MainWindow alone, then with WeatherWindow open on the page; the peer
