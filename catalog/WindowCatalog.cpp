@@ -43,4 +43,9 @@ std::optional<std::size_t> WindowEntry::parentIndex(std::size_t control) const {
     return indexOf(parent);
 }
 
+bool WindowEntry::showsPages() const {
+    return std::ranges::any_of(controls,
+                               [](const ControlEntry& each) { return each.kind() == ControlKind::WebBrowser; });
+}
+
 }  // namespace vesmira

@@ -165,6 +165,8 @@ struct WindowEntry {
     const ControlEntry& control(std::string_view controlName) const;  // asserts it exists
     // Index of the control's parent, or nullopt when it lies on the window.
     std::optional<std::size_t> parentIndex(std::size_t control) const;
+    // Whether one of its controls is a WebBrowser: such a window needs the web engine.
+    bool showsPages() const;
 };
 
 // The whole catalog, in catalog order.

@@ -48,8 +48,7 @@ void QtToolkit::pause(std::int32_t milliseconds) {
 
 // Only a window with a browser needs anything ahead: the page module and its engine.
 void QtToolkit::prepareWindow(const WindowEntry& entry) {
-    if (std::ranges::any_of(entry.controls,
-                            [](const ControlEntry& control) { return control.kind() == ControlKind::WebBrowser; })) {
+    if (entry.showsPages()) {
         pages_.startEngineAhead(pausing_);
     }
 }

@@ -12,7 +12,6 @@
 #include <QCloseEvent>
 #include <QTimer>
 
-#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -72,8 +71,7 @@ QtWindow::QtWindow(QtToolkit& toolkit, const WindowEntry& entry, std::uint32_t i
         window_->setAutoFillBackground(true);
     }
     window_->setFixedSize(entry.width, entry.height);
-    if (std::ranges::any_of(entry.controls,
-                            [](const ControlEntry& control) { return control.kind() == ControlKind::WebBrowser; })) {
+    if (entry.showsPages()) {
         // Where pages may draw through OpenGL the window is made for it now, which needs the
         // module; elsewhere the module loads after the first frame.
         if (pagesMayDrawThroughOpenGl()) {

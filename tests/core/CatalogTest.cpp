@@ -235,6 +235,9 @@ TEST(Catalog, keepsEveryBrowserLastLowestAndLargerThanItsWindowOnAllFourSides) {
     for (const WindowEntry& window : windowCatalog()) {
         browsers += static_cast<std::size_t>(
             std::ranges::count_if(window.controls, [](const auto& c) { return c.kind() == ControlKind::WebBrowser; }));
+        const bool pageWindow = std::ranges::any_of(rows, [&](const auto& row) { return row.window == window.id; });
+        EXPECT_EQ(window.showsPages(), pageWindow)
+            << window.name << ": it needs the web engine exactly when it has a page";
     }
     EXPECT_EQ(browsers, std::size(rows));
 }
